@@ -1,0 +1,24 @@
+// What the rest of the kit needs from the sound module.
+#pragma once
+
+#include <cstdint>
+
+namespace kit::audio {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kDeviceBufferFrames = 512;
+
+// Opens the real output device; false when there is none (the game then runs silent and
+// the frame loop advances the mixer itself with Mix).
+bool OpenDevice();
+void CloseDevice();
+bool HasDevice();
+// Mixes the next `frames` sample frames of every playing voice into `out` (interleaved
+// stereo s16) and advances them. Used headless and when no device could be opened.
+void Mix(std::int16_t* out, int frames);
+void PauseAll();   // the window lost the focus
+void ResumeAll();
+void Shutdown();   // stops everything and releases every sound
+
+}  // namespace kit::audio
