@@ -29,6 +29,22 @@ def chord_notes(name):
     return [midi(n) for n in CHORDS[name].split()]
 
 
+def diatonic(notes, tonic, steps):
+    """Move notes by scale steps inside a major key (e.g. -2 = a third below), for sweet parallel harmony."""
+    scale = [0, 2, 4, 5, 7, 9, 11]
+    out = []
+    for b, d, ms in notes:
+        moved = []
+        for m in ms:
+            rel = (m - tonic) % 12
+            octave = (m - tonic) // 12
+            deg = min(range(7), key=lambda i: abs(scale[i] - rel))  # chromatic notes snap to a neighbour
+            deg += steps
+            moved.append(tonic + 12 * (octave + deg // 7) + scale[deg % 7])
+        out.append((b, d, moved))
+    return out
+
+
 def bar_chords(bars):
     """'C | Am | Dm G' -> list of (beat, length, chord) with 4/4 bars."""
     out = []
@@ -121,8 +137,8 @@ def stage():
     song.part(LEAD, mel, 0.30, pan=0.1, bus="echo")
     # second time round the bell doubles the tune an octave up for a lift
     song.part(BELL, [n for n in mel if 32 <= n[0] < 64], 0.12, pan=-0.3, bus="echo", transpose=12)
-    # the middle part gets a soft harmony a sixth below
-    song.part(LEAD_SOFT, [n for n in mel if n[0] >= 64], 0.10, pan=-0.4, transpose=-5)
+    # the middle part gets a soft harmony a third below
+    song.part(LEAD_SOFT, diatonic([n for n in mel if n[0] >= 64], midi("G4"), -2), 0.10, pan=-0.4)
     song.part(BASS, bouncy_bass(ch), 0.42)
     song.part(STAB, offbeat_stabs(ch), 0.10, pan=-0.35)
     song.part(PAD, held([c for c in ch if c[0] >= 64]), 0.05, pan=0.3)
@@ -260,7 +276,7 @@ if __name__ == "__main__":
     out = sys.argv[1]
     # music peaks a few dB under full scale (room for the MP3 encoder, and for the effects on top); effects go hotter since
     # the game plays them at 150/255
-    jobs = [("title", title, -4.0), ("stage", stage, -4.0), ("ending", ending, -2.0), ("gameover", gameover, -3.0),
+    jobs = [("title", title, -5.5), ("stage", stage, -5.5), ("ending", ending, -2.0), ("gameover", gameover, -3.0),
             ("clear", clear_jingle, -2.0), ("decision", decision, -2.0), ("cancel", cancel, -2.0),
             ("item_get", item_get, -1.5), ("miss", miss, -1.5)]
     only = set(sys.argv[2:])
