@@ -71,7 +71,7 @@ png extra data/image/extra.png
 png icon data/image/icon.png
 
 # ---- music and sounds ----
-(cd "$MUSIC" && $PY scores.py "$TMP")
+(cd "$MUSIC" && PYTHONDONTWRITEBYTECODE=1 $PY scores.py "$TMP")
 
 # mp3 NAME DEST KBPS: LAME's default Info tag carries the encoder delay and padding, so gapless
 # decoders (libmpg123) give back exactly the frames we rendered and the loops stay seamless.

@@ -5,7 +5,7 @@ import sys
 
 import numpy as np
 
-from synth import SR, Song, seq, midi, make_note, drum, write_wav, apply_echo, osc_pulse, osc_tri
+from synth import SR, Song, seq, midi, write_wav, osc_pulse, osc_tri
 
 # ---- voices ----
 LEAD = dict(kind="pulse", duty=0.25, cap=24, a=0.004, d=0.12, s=0.6, r=0.06, vib=0.004, gate=0.92)

@@ -1,7 +1,5 @@
 # Tiny deterministic chiptune synthesiser: turns the note scores in scores.py into 16-bit stereo WAVs.
 import math
-import struct
-import sys
 import wave
 
 import numpy as np
@@ -170,8 +168,7 @@ class Song:
                 if c != ".":
                     beat = (start_bar + bar) * beats_per_bar + i * step
                     items.append((self.pos(beat), drum(c) * vol))
-        pans = 0.0
-        self.tracks.append(("drums", pans, items))
+        self.tracks.append(("drums", 0.0, items))
 
     def mix(self, total, loop=True, echo=(0.0, 0.0, 0.0), tail_s=4.0):
         """Mix to stereo of `total` samples. Looping songs fold their tails back onto the start,
@@ -236,7 +233,3 @@ def write_wav(path, stereo, peak_db=-1.5, channels=2, gain=None):
         f.setframerate(SR)
         f.writeframes(y.T.tobytes())
     return g
-
-
-if __name__ == "__main__":
-    sys.exit("use scores.py")
