@@ -20,7 +20,7 @@ inline std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> 
 
 inline std::uint32_t AddChannel(std::uint32_t d, std::uint32_t add) { return std::min(d + add, 255u); }
 
-// The part of a w x h rectangle at (x, y) that lies on the canvas.
+// The part of the rectangle [x, x2) x [y, y2) that lies on the canvas.
 struct Span {
     int left = 0;  // first drawn column inside the rectangle
     int top = 0;
@@ -28,16 +28,16 @@ struct Span {
     int height = 0;
 };
 
-bool Clip(const Canvas& canvas, int x, int y, int w, int h, Span* span) {
-    const long long x1 = std::max<long long>(x, 0);
-    const long long y1 = std::max<long long>(y, 0);
-    const long long x2 = std::min<long long>(static_cast<long long>(x) + w, canvas.width);
-    const long long y2 = std::min<long long>(static_cast<long long>(y) + h, canvas.height);
-    if (x1 >= x2 || y1 >= y2) return false;
-    span->left = static_cast<int>(x1 - x);
-    span->top = static_cast<int>(y1 - y);
-    span->width = static_cast<int>(x2 - x1);
-    span->height = static_cast<int>(y2 - y1);
+bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long long y2, Span* span) {
+    const long long left = std::max(x, 0LL);
+    const long long top = std::max(y, 0LL);
+    const long long right = std::min<long long>(x2, canvas.width);
+    const long long bottom = std::min<long long>(y2, canvas.height);
+    if (left >= right || top >= bottom) return false;
+    span->left = static_cast<int>(left - x);
+    span->top = static_cast<int>(top - y);
+    span->width = static_cast<int>(right - left);
+    span->height = static_cast<int>(bottom - top);
     return true;
 }
 
@@ -107,13 +107,8 @@ Canvas CanvasOf(Image& image) {
 }
 
 void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend) {
-    if (x2 <= x1 || y2 <= y1) return;
     Span span;
-    const long long w = static_cast<long long>(x2) - x1;
-    const long long h = static_cast<long long>(y2) - y1;
-    if (!Clip(canvas, x1, y1, static_cast<int>(std::min<long long>(w, 1 << 30)),
-              static_cast<int>(std::min<long long>(h, 1 << 30)), &span))
-        return;
+    if (!Clip(canvas, x1, y1, x2, y2, &span)) return;
     std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(y1 + span.top) * canvas.pitch + x1 + span.left;
     if (blend.mode == 2) {
         const std::uint32_t p = ClampParam(blend.param);
@@ -128,7 +123,9 @@ void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_
 
 void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent, Blend blend) {
     Span span;
-    if (!Clip(canvas, x, y, picture.width, picture.height, &span)) return;
+    if (!Clip(canvas, x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height,
+              &span))
+        return;
     const bool alpha = transparent && picture.hasAlpha;
     const bool key = transparent && !picture.hasAlpha;
     const std::uint32_t p = ClampParam(blend.param);
