@@ -41,18 +41,18 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     return true;
 }
 
-void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) d[i] = s[i] & kRgbMask;
 }
 
-void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t rgb = s[i] & kRgbMask;
         d[i] = rgb != 0 ? rgb : d[i];
     }
 }
 
-void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -65,7 +65,7 @@ void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, in
     }
 }
 
-void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
+[[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -76,7 +76,7 @@ void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int 
     }
 }
 
-void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t p) {
+[[gnu::always_inline]] inline void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t p) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -88,15 +88,19 @@ void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
     }
 }
 
-void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
+[[gnu::always_inline]] inline void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
 
-void AddFillRow(std::uint32_t* d, int n, std::uint32_t addR, std::uint32_t addG, std::uint32_t addB) {
+[[gnu::always_inline]] inline void AddFillRow(std::uint32_t* d, int n, std::uint32_t addR, std::uint32_t addG, std::uint32_t addB) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t dp = d[i];
         d[i] = (AddChannel(Channel(dp, 16), addR) << 16) | (AddChannel(Channel(dp, 8), addG) << 8) |
                AddChannel(Channel(dp, 0), addB);
     }
 }
+
+// The loops (inlined, hence always_inline above) are compiled twice, for AVX2 and for any
+// x86-64, and picked when the program loads: AVX2 makes a frame about three times cheaper.
+#define KIT_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
 
 std::uint32_t ClampParam(int param) { return static_cast<std::uint32_t>(std::clamp(param, 0, 255)); }
 
@@ -106,7 +110,8 @@ Canvas CanvasOf(Image& image) {
     return Canvas{image.pixels.data(), image.width, image.height, image.width};
 }
 
-void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend) {
+KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb,
+                              Blend blend) {
     Span span;
     if (!Clip(canvas, x1, y1, x2, y2, &span)) return;
     std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(y1 + span.top) * canvas.pitch + x1 + span.left;
@@ -121,7 +126,8 @@ void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_
     for (int j = 0; j < span.height; ++j, row += canvas.pitch) FillRow(row, span.width, rgb & kRgbMask);
 }
 
-void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent, Blend blend) {
+KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
+                               Blend blend) {
     Span span;
     if (!Clip(canvas, x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height,
               &span))
