@@ -20,10 +20,10 @@ inline std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> 
 
 inline std::uint32_t AddChannel(std::uint32_t d, std::uint32_t add) { return std::min(d + add, 255u); }
 
-// The part of the rectangle [x, x2) x [y, y2) that lies on the canvas.
+// The part of the rectangle [x, x2) x [y, y2) that lies on the canvas, in canvas pixels.
 struct Span {
-    int left = 0;  // first drawn column inside the rectangle
-    int top = 0;
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
 };
@@ -34,10 +34,8 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     const long long right = std::min<long long>(x2, canvas.width);
     const long long bottom = std::min<long long>(y2, canvas.height);
     if (left >= right || top >= bottom) return false;
-    span->left = static_cast<int>(left - x);
-    span->top = static_cast<int>(top - y);
-    span->width = static_cast<int>(right - left);
-    span->height = static_cast<int>(bottom - top);
+    *span = Span{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top)};
     return true;
 }
 
@@ -114,8 +112,8 @@ KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int 
                               Blend blend) {
     Span span;
     if (!Clip(canvas, x1, y1, x2, y2, &span)) return;
-    std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(y1 + span.top) * canvas.pitch + x1 + span.left;
-    if (blend.mode == 2) {
+    std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
+    if (blend.mode == kBlendAdd) {
         const std::uint32_t p = ClampParam(blend.param);
         const std::uint32_t addR = Div255(Channel(rgb, 16) * p + 127u);
         const std::uint32_t addG = Div255(Channel(rgb, 8) * p + 127u);
@@ -135,11 +133,11 @@ KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& 
     const bool alpha = transparent && picture.hasAlpha;
     const bool key = transparent && !picture.hasAlpha;
     const std::uint32_t p = ClampParam(blend.param);
-    std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(y + span.top) * canvas.pitch + x + span.left;
-    const std::uint32_t* s =
-        picture.pixels.data() + static_cast<std::ptrdiff_t>(span.top) * picture.width + span.left;
+    std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
+    const std::uint32_t* s = picture.pixels.data() +
+                             (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + (span.x - static_cast<std::ptrdiff_t>(x));
     for (int j = 0; j < span.height; ++j, d += canvas.pitch, s += picture.width) {
-        if (blend.mode == 2) {
+        if (blend.mode == kBlendAdd) {
             // Black adds nothing, so colour-keyed pictures take the opaque path.
             if (alpha)
                 AddAlphaRow(d, s, span.width, p);

@@ -112,7 +112,7 @@ TEST(Blit, FillRectRightAndBottomEdgesExclusiveAndClipped) {
     };
     const Case cases[] = {
         {1, 1, 3, 2, 2},        {0, 0, 8, 6, 48},     {-5, -5, 2, 2, 4},     {6, 4, 100, 100, 4},
-        {3, 3, 3, 5, 0},        {4, 4, 2, 5, 0},      {8, 0, 9, 6, 0},       {-2147483647, 0, 2147483647, 1, 8},
+        {3, 3, 3, 5, 0},        {4, 4, 2, 5, 0},      {8, 0, 9, 6, 0},       {-2147483647, 0, 2147483647, 1, 8}, {-2147483647 - 1, 5, 1, 6, 1},
     };
     for (const Case& c : cases) {
         Image screen = Solid(8, 6, 0, false);
@@ -132,14 +132,15 @@ TEST(Blit, FillRectRightAndBottomEdgesExclusiveAndClipped) {
 TEST(Blit, PictureClippedAtEveryScreenEdge) {
     Image picture(Solid(4, 3, 0, true));
     for (int i = 0; i < 12; ++i) picture.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i + 1);
-    const int positions[][2] = {{-2, -1}, {6, 4}, {-3, 5}, {7, -2}, {2, 2}, {-4, 0}, {8, 0}, {0, 6}};
+    const int positions[][2] = {{-2, -1}, {6, 4},  {-3, 5}, {7, -2}, {2, 2},
+                               {-4, 0},  {8, 0},  {0, 6},  {-2147483647 - 1, 0}, {2147483647, 2147483647}};
     for (const auto& pos : positions) {
         Image screen = Solid(8, 6, 0, false);
         DrawImage(CanvasOf(screen), pos[0], pos[1], picture, true, Blend{});
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
-                const int px = x - pos[0];
-                const int py = y - pos[1];
+                const long long px = x - static_cast<long long>(pos[0]);
+                const long long py = y - static_cast<long long>(pos[1]);
                 const bool inside = px >= 0 && px < 4 && py >= 0 && py < 3;
                 EXPECT_EQ(screen.pixels[static_cast<std::size_t>(y) * 8 + x],
                           inside ? static_cast<std::uint32_t>(py * 4 + px + 1) : 0u)
