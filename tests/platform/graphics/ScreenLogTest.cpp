@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "GraphicsFixture.h"
+#include "PngFixture.h"
 #include "platform/Platform.h"
+#include "platform/system/TraceSink.h"
 
 namespace kit::test {
 namespace {
@@ -60,6 +64,17 @@ TEST_F(ScreenLog, KeepsTheLastThirtyLinesSplitAtNewlines) {
         for (int x = 0; x < kScreenWidth; ++x)
             ASSERT_EQ(frame[static_cast<std::size_t>(y) * kScreenWidth + x],
                       full[static_cast<std::size_t>(y + 16) * kScreenWidth + x]);
+}
+
+TEST_F(ScreenLog, EveryLineGoesToTheTrace) {
+    const std::string path = WriteTempFile("trace.txt", {});
+    ASSERT_TRUE(OpenTrace(path));
+    SetTracePass(3);
+    PrintScreenLog("file %s not found\nnext", "x.txt");
+    CloseTrace();
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), "3 log file x.txt not found\n3 log next\n");
 }
 
 TEST_F(ScreenLog, ComposeHonoursThePitch) {

@@ -126,6 +126,23 @@ TEST_F(Text, FormattedTextIsPrintfThenDrawnWithABlackEdge) {
     EXPECT_EQ(Screen().pixels, plain);
 }
 
+TEST_F(Text, DefaultsAreSixteenPixelsWithAOnePixelEdge) {
+    struct Case {
+        int size, fontType, edge;
+        int sameSize, sameFontType, sameEdge;
+    };
+    const Case cases[] = {{-1, 19, -1, 16, 19, 1}, {-1, 19, 2, 16, 19, 2}, {20, 0, 3, 20, 19, 0}};
+    for (const Case& c : cases) {
+        const FontHandle a = CreateFontToHandle(kFace, c.size, -1, c.fontType, -1, c.edge, 0, -1);
+        const FontHandle b = CreateFontToHandle(kFace, c.sameSize, -1, c.sameFontType, -1, c.sameEdge, 0, -1);
+        EXPECT_EQ(GetTextWidthToHandle("Apples", 6, a, 0), GetTextWidthToHandle("Apples", 6, b, 0));
+        EXPECT_EQ(DrawnAlone(5, 5, "Apples", 0xFFFFFF, a, 0xFF0000), DrawnAlone(5, 5, "Apples", 0xFFFFFF, b, 0xFF0000))
+            << c.size << " " << c.fontType << " " << c.edge;
+        ReleaseFont(a);
+        ReleaseFont(b);
+    }
+}
+
 TEST_F(Text, EmptyTextDrawsNothing) {
     const FontHandle font = Menu();
     EXPECT_EQ(DrawTextToHandle(0, 0, "", 0xFFFFFF, font, 0, 0), 0);
