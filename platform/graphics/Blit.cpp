@@ -20,39 +20,37 @@ inline std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> 
 
 inline std::uint32_t AddChannel(std::uint32_t d, std::uint32_t add) { return std::min(d + add, 255u); }
 
-// The part of a w x h rectangle at (x, y) that lies on the canvas.
+// The part of the rectangle [x, x2) x [y, y2) that lies on the canvas, in canvas pixels.
 struct Span {
-    int left = 0;  // first drawn column inside the rectangle
-    int top = 0;
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
 };
 
-bool Clip(const Canvas& canvas, int x, int y, int w, int h, Span* span) {
-    const long long x1 = std::max<long long>(x, 0);
-    const long long y1 = std::max<long long>(y, 0);
-    const long long x2 = std::min<long long>(static_cast<long long>(x) + w, canvas.width);
-    const long long y2 = std::min<long long>(static_cast<long long>(y) + h, canvas.height);
-    if (x1 >= x2 || y1 >= y2) return false;
-    span->left = static_cast<int>(x1 - x);
-    span->top = static_cast<int>(y1 - y);
-    span->width = static_cast<int>(x2 - x1);
-    span->height = static_cast<int>(y2 - y1);
+bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long long y2, Span* span) {
+    const long long left = std::max(x, 0LL);
+    const long long top = std::max(y, 0LL);
+    const long long right = std::min<long long>(x2, canvas.width);
+    const long long bottom = std::min<long long>(y2, canvas.height);
+    if (left >= right || top >= bottom) return false;
+    *span = Span{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top)};
     return true;
 }
 
-void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) d[i] = s[i] & kRgbMask;
 }
 
-void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t rgb = s[i] & kRgbMask;
         d[i] = rgb != 0 ? rgb : d[i];
     }
 }
 
-void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -65,7 +63,7 @@ void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, in
     }
 }
 
-void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
+[[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -76,7 +74,7 @@ void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int 
     }
 }
 
-void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t p) {
+[[gnu::always_inline]] inline void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t p) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -88,15 +86,19 @@ void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
     }
 }
 
-void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
+[[gnu::always_inline]] inline void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
 
-void AddFillRow(std::uint32_t* d, int n, std::uint32_t addR, std::uint32_t addG, std::uint32_t addB) {
+[[gnu::always_inline]] inline void AddFillRow(std::uint32_t* d, int n, std::uint32_t addR, std::uint32_t addG, std::uint32_t addB) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t dp = d[i];
         d[i] = (AddChannel(Channel(dp, 16), addR) << 16) | (AddChannel(Channel(dp, 8), addG) << 8) |
                AddChannel(Channel(dp, 0), addB);
     }
 }
+
+// The loops (inlined, hence always_inline above) are compiled twice, for AVX2 and for any
+// x86-64, and picked when the program loads: AVX2 makes a frame about three times cheaper.
+#define KIT_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
 
 std::uint32_t ClampParam(int param) { return static_cast<std::uint32_t>(std::clamp(param, 0, 255)); }
 
@@ -106,16 +108,12 @@ Canvas CanvasOf(Image& image) {
     return Canvas{image.pixels.data(), image.width, image.height, image.width};
 }
 
-void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend) {
-    if (x2 <= x1 || y2 <= y1) return;
+KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb,
+                              Blend blend) {
     Span span;
-    const long long w = static_cast<long long>(x2) - x1;
-    const long long h = static_cast<long long>(y2) - y1;
-    if (!Clip(canvas, x1, y1, static_cast<int>(std::min<long long>(w, 1 << 30)),
-              static_cast<int>(std::min<long long>(h, 1 << 30)), &span))
-        return;
-    std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(y1 + span.top) * canvas.pitch + x1 + span.left;
-    if (blend.mode == 2) {
+    if (!Clip(canvas, x1, y1, x2, y2, &span)) return;
+    std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
+    if (blend.mode == kBlendAdd) {
         const std::uint32_t p = ClampParam(blend.param);
         const std::uint32_t addR = Div255(Channel(rgb, 16) * p + 127u);
         const std::uint32_t addG = Div255(Channel(rgb, 8) * p + 127u);
@@ -126,17 +124,20 @@ void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_
     for (int j = 0; j < span.height; ++j, row += canvas.pitch) FillRow(row, span.width, rgb & kRgbMask);
 }
 
-void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent, Blend blend) {
+KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
+                               Blend blend) {
     Span span;
-    if (!Clip(canvas, x, y, picture.width, picture.height, &span)) return;
+    if (!Clip(canvas, x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height,
+              &span))
+        return;
     const bool alpha = transparent && picture.hasAlpha;
     const bool key = transparent && !picture.hasAlpha;
     const std::uint32_t p = ClampParam(blend.param);
-    std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(y + span.top) * canvas.pitch + x + span.left;
-    const std::uint32_t* s =
-        picture.pixels.data() + static_cast<std::ptrdiff_t>(span.top) * picture.width + span.left;
+    std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
+    const std::uint32_t* s = picture.pixels.data() +
+                             (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + (span.x - static_cast<std::ptrdiff_t>(x));
     for (int j = 0; j < span.height; ++j, d += canvas.pitch, s += picture.width) {
-        if (blend.mode == 2) {
+        if (blend.mode == kBlendAdd) {
             // Black adds nothing, so colour-keyed pictures take the opaque path.
             if (alpha)
                 AddAlphaRow(d, s, span.width, p);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Image.h"
+#include "platform/Platform.h"
 
 namespace kit::graphics {
 
@@ -19,7 +20,7 @@ Canvas CanvasOf(Image& image);
 
 // mode kBlendNone draws plainly; kBlendAdd adds each channel scaled by param/255 (0..255).
 struct Blend {
-    int mode = 0;
+    int mode = kBlendNone;
     int param = 255;
 };
 

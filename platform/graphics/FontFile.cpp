@@ -39,6 +39,8 @@ std::string FindTextFontFile() {
     if (!FcInit()) return {};
     std::string file = MatchFile("RocknRoll One", "RocknRoll One");
     if (file.empty()) file = MatchFile("sans-serif", nullptr);
+    // Only the path is kept; fontconfig's caches would otherwise outlive the program's use.
+    FcFini();
     return file;
 }
 
