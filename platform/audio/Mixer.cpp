@@ -21,10 +21,9 @@ void MixLocked(std::int16_t* out, int frames) {
         std::memset(out, 0, static_cast<std::size_t>(frames) * kChannels * sizeof(std::int16_t));
         return;
     }
-    constexpr int kBlockFrames = static_cast<int>(std::tuple_size_v<decltype(state.scratch)>) / kChannels;
     std::int32_t* mix = state.scratch.data();
     while (frames > 0) {
-        const int block = std::min(frames, kBlockFrames);
+        const int block = std::min(frames, kMixBlockFrames);
         const int samples = block * kChannels;
         std::fill(mix, mix + samples, 0);
         state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block); });

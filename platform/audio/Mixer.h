@@ -12,13 +12,14 @@
 namespace kit::audio {
 
 constexpr std::size_t kMaxSounds = 32768;
+constexpr int kMixBlockFrames = 1024;  // longer requests are mixed block by block
 
 struct MixerState {
     HandleTable<Sound> sounds{HandleKind::Sound, kMaxSounds};
     // Released sounds whose once-voices are still playing out.
     std::vector<std::unique_ptr<Sound>> finishing;
     bool paused = false;
-    std::array<std::int32_t, 2 * 1024> scratch{};
+    std::array<std::int32_t, kMixBlockFrames * 2> scratch{};
 };
 
 MixerState& Mixer();

@@ -19,6 +19,9 @@ constexpr int kOutputChannels = 2;
 // Ten minutes of 48 kHz float stereo fits; a bigger file is not a sound of ours.
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr int kConvertChunkBytes = 64 * 1024;
+// What real files use, with room; SDL 2.26's resampler overflows on rates in the millions.
+constexpr int kMinInputRate = 1000;
+constexpr int kMaxInputRate = 384000;
 
 struct StreamDeleter {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
@@ -47,7 +50,7 @@ bool IsWav(const std::uint8_t* data, std::size_t size) {
 bool ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const Uint8* data,
                      std::size_t bytes, Pcm* out) {
     const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8u * static_cast<std::size_t>(channels);
-    if (frameBytes == 0 || rate <= 0) return false;
+    if (frameBytes == 0 || rate < kMinInputRate || rate > kMaxInputRate) return false;
     const std::size_t inputFrames = bytes / frameBytes;
     const std::uint64_t outputFrames = std::uint64_t{inputFrames} * kOutputRate / static_cast<std::uint64_t>(rate);
     if (outputFrames == 0 || outputFrames > kMaxSoundFrames) return false;

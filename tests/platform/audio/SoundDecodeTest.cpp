@@ -96,6 +96,11 @@ const BrokenFile kBrokenFiles[] = {
          bytes.resize(44);
          return bytes;
      }},
+    {"WavAtAnAbsurdRate", [] {
+         const std::string path = test::TempPath("fast.wav");
+         test::WriteWav(path, 1, 5840704, std::vector<std::int16_t>(800, 1000));
+         return test::ReadBytes(path);
+     }},
     {"Mp3CutInsideItsFirstFrame", [] {
          auto bytes = test::ReadBytes(kToneMp3);
          bytes.resize(80);  // its first frame is 104 bytes long
