@@ -125,8 +125,9 @@ TEST_P(BrokenSoundFile, DecodesToNothingAndLoadsAsMinusOne) {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSoundFile, ::testing::ValuesIn(kBrokenFiles),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(SoundDecode, MissingFileLoadsAsMinusOne) {
+TEST(SoundDecode, MissingFileOrAFolderLoadsAsMinusOne) {
     EXPECT_EQ(LoadSound(test::TempPath("nowhere.wav").c_str(), 3, -1), -1);
+    EXPECT_EQ(LoadSound(::testing::TempDir().c_str(), 3, -1), -1);
     EXPECT_EQ(LoadSound(nullptr, 3, -1), -1);
 }
 

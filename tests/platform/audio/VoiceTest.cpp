@@ -73,6 +73,15 @@ TEST_F(Voices, PlayPositionIsExactToTheFrameAndClampedToTheSound) {
     }
 }
 
+TEST_F(Voices, PlayPositionMovesOnlyTheVoiceWhoseTurnItIs) {
+    StartSound(sound, kPlayOnce, 1);  // voice 1 of 3; the turn passes to voice 2
+    MixLeft(10);
+    SetSoundPlayPosition(200, sound);
+    EXPECT_THAT(MixLeft(1), ElementsAre(11));
+    StartSound(sound, kPlayOnce, 0);
+    EXPECT_THAT(MixLeft(1), ElementsAre(12 + 201));
+}
+
 TEST_F(Voices, StopSilencesEveryVoiceAndKeepsItsPlace) {
     const SoundHandle single = LoadFrames(Ramp(kLength), 1, "single.wav");
     StartSound(sound, kPlayOnce, 1);
