@@ -83,7 +83,8 @@ int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const cha
 FileHandle OpenDataFile(const char* path, int mode);
 int IsDataFileAtEnd(FileHandle file);  // 1 at the end, 0 before it, -1 for an invalid handle
 // Reads the next line, ended by CR LF only, in pieces of at most bufferSize - 1 bytes, and
-// NUL-terminates it. -1 (buffer untouched) at the end of the file or for an invalid handle.
+// NUL-terminates it. -1 (buffer untouched) at the end of the file, for an invalid handle, or
+// for a bufferSize below 2.
 int ReadDataLine(char* buffer, int bufferSize, FileHandle file);
 int CloseDataFile(FileHandle file);
 // Adds a line to the log drawn over every presented frame (30 lines, older ones scroll away).

@@ -86,7 +86,40 @@ bool ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const Uint8
     return put(silence.data(), silence.size()) && SDL_AudioStreamFlush(stream.get()) == 0 && drain();
 }
 
+void PutLittleEndian32(std::uint8_t* p, std::size_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::size_t LittleEndian32(const std::uint8_t* p) {
+    return std::size_t{p[0]} | std::size_t{p[1]} << 8 | std::size_t{p[2]} << 16 | std::size_t{p[3]} << 24;
+}
+
+// SDL allocates a chunk's declared length before reading it, so a damaged header could ask for
+// gigabytes. A chunk that runs past the end of the file is cut to what is there, which keeps
+// the part of a truncated file that exists. Returns the patched copy, or nothing when no chunk
+// needed it.
+std::vector<std::uint8_t> FitWavChunks(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> fitted;
+    const auto patch = [&](std::size_t at, std::size_t length) {
+        if (fitted.empty()) fitted.assign(data, data + size);
+        PutLittleEndian32(fitted.data() + at, length);
+    };
+    if (LittleEndian32(data + 4) > size - 8) patch(4, size - 8);
+    constexpr std::size_t kChunkHeader = 8;
+    for (std::size_t pos = 12; pos + kChunkHeader <= size;) {
+        const std::size_t length = LittleEndian32(data + pos + 4);
+        if (length > size - pos - kChunkHeader) {
+            patch(pos + 4, size - pos - kChunkHeader);
+            break;
+        }
+        pos += kChunkHeader + length + (length & 1);
+    }
+    return fitted;
+}
+
 bool DecodeWav(const std::uint8_t* data, std::size_t size, Pcm* out) {
+    const std::vector<std::uint8_t> fitted = FitWavChunks(data, size);
+    if (!fitted.empty()) data = fitted.data();
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!source) return false;
     SDL_AudioSpec spec{};

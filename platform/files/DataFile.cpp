@@ -86,7 +86,8 @@ int IsDataFileAtEnd(FileHandle file) {
 
 int ReadDataLine(char* buffer, int bufferSize, FileHandle file) {
     LineSource* source = Find(file);
-    if (!source || !buffer || bufferSize < 1 || source->Peek(0) < 0) return -1;
+    // A 1-byte buffer holds no piece at all: reading on would never reach the end of the file.
+    if (!source || !buffer || bufferSize < 2 || source->Peek(0) < 0) return -1;
     const int limit = bufferSize - 1;
     int length = 0;
     while (true) {

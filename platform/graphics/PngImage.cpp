@@ -3,14 +3,38 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 namespace kit {
+namespace {
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// libpng allocates a chunk's declared length before it finds the data missing, so a few
+// broken bytes could ask for a gigabyte. An intact PNG never declares more than it holds.
+bool ChunksFitInData(const unsigned char* data, std::size_t size) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kChunkOverhead = 12;  // length, type and CRC
+    std::size_t pos = kSignature;
+    while (pos + kChunkOverhead <= size) {
+        const std::uint32_t length = BigEndian32(data + pos);
+        if (length > size - pos - kChunkOverhead) return false;
+        if (std::memcmp(data + pos + 4, "IEND", 4) == 0) return true;
+        pos += kChunkOverhead + length;
+    }
+    return true;  // a file cut inside a chunk header: libpng reports it without allocating
+}
+
+}  // namespace
 
 bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
+    if (!data || !ChunksFitInData(data, size)) return false;
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;

@@ -1,0 +1,119 @@
+// Damaged files must not make the kit spin or reserve memory for data that is not there:
+// the line reader with a 1-byte buffer, PNG and WAV chunks claiming more than the file holds.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/audio/SoundDecode.h"
+#include "platform/graphics/PngImage.h"
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+// The process's highest virtual size so far, in kB: a huge allocation raises it even when
+// its pages are never touched.
+long long PeakVirtualKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        long long kb = 0;
+        if (key == "VmPeak:" && status >> kb) return kb;
+    }
+    return -1;
+}
+
+constexpr long long kAllowedGrowthKb = 128 * 1024;
+
+void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, bool bigEndian) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (bigEndian ? 24 - 8 * i : 8 * i));
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(LineReaderLimits, AOneByteBufferIsRefusedAndTheFileStaysUnread) {
+    fixtures::TempDir dir;
+    fixtures::WriteFile(dir / "f.txt", "a,1\r\n");
+    const FileHandle file = OpenDataFile((dir / "f.txt").c_str(), 0);
+    ASSERT_NE(file, 0);
+    char buffer[256] = "untouched";
+    EXPECT_EQ(ReadDataLine(buffer, 1, file), -1);
+    EXPECT_EQ(ReadDataLine(buffer, 0, file), -1);
+    EXPECT_STREQ(buffer, "untouched");
+    EXPECT_EQ(IsDataFileAtEnd(file), 0);
+    EXPECT_EQ(ReadDataLine(buffer, 255, file), 0);
+    EXPECT_STREQ(buffer, "a,1");
+    EXPECT_EQ(IsDataFileAtEnd(file), 1);
+    CloseDataFile(file);
+}
+
+// A 2×2 PNG with a text chunk before its pixels, so that the chunk's length can be damaged.
+std::vector<std::uint8_t> PngWithTextChunk() {
+    fixtures::TempDir dir;
+    fixtures::WriteSolidPng(dir / "p.png", 2, 2, 0xFF102030);
+    std::vector<std::uint8_t> png = Bytes(fixtures::ReadFile(dir / "p.png"));
+    const std::vector<std::uint8_t> text = {0, 0, 0, 4, 't', 'E', 'X', 't', 'a', 0, 'b', 'c', 0, 0, 0, 0};
+    png.insert(png.begin() + 33, text.begin(), text.end());  // right after the header chunk
+    return png;
+}
+
+TEST(PngLimits, IntactChunksStillDecode) {
+    std::vector<std::uint8_t> png = PngWithTextChunk();
+    png.insert(png.end(), {'j', 'u', 'n', 'k'});  // bytes after the end chunk do not matter
+    kit::Image image;
+    ASSERT_TRUE(kit::DecodePng(png.data(), png.size(), &image));
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.pixels[3], 0xFF102030u);
+}
+
+TEST(PngLimits, AChunkClaimingAGigabyteIsRefusedWithoutReservingIt) {
+    for (const std::uint32_t claimed : {0x7FFFFFFFu, 0x41544144u, 0x01000000u}) {
+        std::vector<std::uint8_t> png = PngWithTextChunk();
+        Put32(png, 33, claimed, true);
+        const long long before = PeakVirtualKb();
+        kit::Image image;
+        EXPECT_FALSE(kit::DecodePng(png.data(), png.size(), &image)) << claimed;
+        EXPECT_LT(PeakVirtualKb() - before, kAllowedGrowthKb) << claimed;
+        EXPECT_TRUE(image.pixels.empty());
+    }
+}
+
+std::vector<std::uint8_t> WavOf(int frames) {
+    fixtures::TempDir dir;
+    fixtures::WriteToneWav(dir / "t.wav", frames, 1234);
+    return Bytes(fixtures::ReadFile(dir / "t.wav"));
+}
+
+struct WavDamage {
+    const char* name;
+    std::size_t lengthAt;  // 4: the RIFF length, 16: the format chunk's, 40: the data chunk's
+    std::uint32_t claimed;
+    bool decodes;
+};
+
+class WavLimits : public ::testing::TestWithParam<WavDamage> {};
+
+TEST_P(WavLimits, ClaimedLengthsAreCutToTheFile) {
+    std::vector<std::uint8_t> wav = WavOf(100);
+    Put32(wav, GetParam().lengthAt, GetParam().claimed, false);
+    const long long before = PeakVirtualKb();
+    kit::Pcm pcm;
+    EXPECT_EQ(kit::DecodeSoundMemory(wav.data(), wav.size(), &pcm), GetParam().decodes);
+    EXPECT_LT(PeakVirtualKb() - before, kAllowedGrowthKb);
+    if (GetParam().decodes) {
+        ASSERT_EQ(pcm.Frames(), 100);  // the samples that are there are kept
+        EXPECT_EQ(pcm.samples[199], 1234);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, WavLimits,
+                         ::testing::Values(WavDamage{"DataClaimsFourGigabytes", 40, 0xFFFF0000u, true},
+                                           WavDamage{"DataClaimsOneByteTooMany", 40, 401, true},
+                                           WavDamage{"RiffClaimsFourGigabytes", 4, 0xFFFFFFF0u, true},
+                                           WavDamage{"FormatClaimsFourGigabytes", 16, 0xFFFFFFF0u, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
