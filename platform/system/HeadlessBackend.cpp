@@ -3,6 +3,8 @@
 // timings can be written to files. PresentFrame returns at once.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -34,12 +36,25 @@ struct HeadlessRun {
     bool closed = false;
     WavWriter audioOut;
     std::FILE* stats = nullptr;
+    std::FILE* memory = nullptr;
     Clock::time_point passStart;
 };
 
 HeadlessRun& Run() {
     static HeadlessRun run;
     return run;
+}
+
+// VmRSS from /proc/self/status, so that a long run can show whether it keeps growing.
+long long ResidentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    long long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atoll(line + 6);
+    std::fclose(status);
+    return kb;
 }
 
 class HeadlessBackend final : public Backend {
@@ -100,6 +115,7 @@ void HeadlessBackend::Present() {
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - run.passStart);
         std::fprintf(run.stats, "%lld %lld\n", run.pass, static_cast<long long>(micros.count()));
     }
+    if (run.memory) std::fprintf(run.memory, "%lld %lld\n", run.pass, ResidentKb());
 }
 
 }  // namespace
@@ -120,6 +136,10 @@ bool UseHeadless(const HeadlessOptions& options, std::string* error) {
         run.stats = std::fopen(options.statsPath.c_str(), "w");
         if (!run.stats) return cannotWrite(options.statsPath);
     }
+    if (!options.memoryPath.empty()) {
+        run.memory = std::fopen(options.memoryPath.c_str(), "w");
+        if (!run.memory) return cannotWrite(options.memoryPath);
+    }
     run.enabled = true;
     run.options = options;
     run.script = std::move(*script);
@@ -135,6 +155,8 @@ void FinishHeadless(int exitCode) {
     run.audioOut.Close();
     if (run.stats) std::fclose(run.stats);
     run.stats = nullptr;
+    if (run.memory) std::fclose(run.memory);
+    run.memory = nullptr;
 }
 
 bool IsHeadless() { return Run().enabled; }

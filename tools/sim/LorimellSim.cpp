@@ -1,7 +1,7 @@
 // lorimell-sim: runs the real game headless for tests, screenshots, replays and benchmarks.
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
-//                [--trace FILE] [--audio FILE.wav] [--stats FILE]
+//                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
 //
 // The exit status is the game's exit code (2 when the command line itself is wrong).
 #include <unistd.h>
@@ -24,7 +24,7 @@ int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "lorimell-sim: %s\n"
                  "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
-                 "                    [--trace FILE] [--audio FILE.wav] [--stats FILE]\n",
+                 "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n",
                  why.c_str());
     return kUsageError;
 }
@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
             options.audioPath = Absolute(value);
         } else if (arg == "--stats") {
             options.statsPath = Absolute(value);
+        } else if (arg == "--memory") {
+            options.memoryPath = Absolute(value);
         } else {
             return Usage("unknown option '" + arg + "'");
         }
