@@ -1,0 +1,140 @@
+// Device faults in the real window backend, under SDL's dummy video driver: no audio device,
+// the device lost mid-run, the pad unplugged and plugged in again, the window minimised.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+using kit::audio::Mixer;
+
+// Each test starts the kit in a real (dummy-driver) window with a short sound playing once.
+class DeviceFault : public ::testing::Test {
+protected:
+    void Start(const char* audioDriver) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        // The dummy window never has the focus, and SDL drops pad motion of unfocused apps.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        ASSERT_EQ(InitPlatform(), 0);
+        fixtures::WriteToneWav(dir_ / "beep.wav", 2000, 3000);  // under three passes long
+        beep_ = LoadSound((dir_ / "beep.wav").c_str(), 1, -1);
+        ASSERT_NE(beep_, -1);
+        ASSERT_EQ(StartSound(beep_, kPlayOnce, 1), 0);
+    }
+    void TearDown() override { EndPlatform(); }
+
+    bool BeepPlaying() {
+        const kit::audio::DeviceLock lock;
+        const kit::audio::Sound* sound = Mixer().sounds.Find(beep_);
+        return sound && sound->IsPlaying();
+    }
+    // Runs passes of the frame loop until the beep ends; false if it never does.
+    bool BeepEndsWithin(int passes) {
+        for (int i = 0; i < passes && BeepPlaying(); ++i) {
+            if (PumpMessages() != 0) return false;
+            PresentFrame();
+            if (kit::audio::HasDevice()) SDL_Delay(20);  // the device's own thread plays it
+        }
+        return !BeepPlaying();
+    }
+
+    fixtures::TempDir dir_;
+    SoundHandle beep_ = -1;
+};
+
+TEST_F(DeviceFault, WithoutAnyAudioDeviceTheGameRunsSilently) {
+    Start("no-such-driver");
+    EXPECT_FALSE(kit::audio::HasDevice());
+    EXPECT_TRUE(BeepEndsWithin(10)) << "the frame loop keeps the sounds moving";
+}
+
+TEST_F(DeviceFault, AudioDeviceLostMidRunLeavesTheGameSilentButGoing) {
+    Start("dummy");
+    ASSERT_TRUE(kit::audio::HasDevice());
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = 2;
+    removed.adevice.iscapture = 0;
+    ASSERT_EQ(SDL_PushEvent(&removed), 1);
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_FALSE(kit::audio::HasDevice());
+    ASSERT_EQ(StartSound(beep_, kPlayOnce, 1), 0);
+    EXPECT_TRUE(BeepEndsWithin(10));
+}
+
+TEST_F(DeviceFault, PadUnpluggedAndPluggedInAgain) {
+    Start("dummy");
+    const auto attach = [](Sint16 axis) {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 0, 0);
+        SDL_Joystick* pad = SDL_JoystickOpen(index);
+        SDL_JoystickSetVirtualAxis(pad, 0, axis);
+        return pad;
+    };
+    const auto unplug = [](SDL_Joystick* pad) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        SDL_JoystickClose(pad);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    };
+    SDL_Joystick* pad = attach(-32768);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft);
+
+    unplug(pad);
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0) << "an unplugged pad steers nothing";
+
+    pad = attach(32767);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    ASSERT_EQ(PumpMessages(), 0);
+    SDL_JoystickUpdate();
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadRight) << "the pad plugged in again steers";
+    unplug(pad);
+    EXPECT_EQ(PumpMessages(), 0);
+}
+
+TEST_F(DeviceFault, MinimisedWindowHoldsTheLoopWithSoundPausedUntilRestored) {
+    Start("dummy");
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    ASSERT_EQ(SDL_PushEvent(&minimised), 1);
+    std::atomic<bool> pausedWhileAway{false};
+    std::atomic<bool> restoreSent{false};
+    std::thread restorer([&] {
+        for (int i = 0; i < 500 && !pausedWhileAway; ++i) {
+            {
+                const kit::audio::DeviceLock lock;
+                pausedWhileAway = Mixer().paused;
+            }
+            SDL_Delay(10);
+        }
+        restoreSent = true;
+        SDL_Event restored{};
+        restored.type = SDL_WINDOWEVENT;
+        restored.window.event = SDL_WINDOWEVENT_RESTORED;
+        SDL_PushEvent(&restored);
+    });
+    const int result = PumpMessages();  // returns only once the window is back
+    const bool returnedAfterRestore = restoreSent;
+    restorer.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(pausedWhileAway);
+    EXPECT_TRUE(returnedAfterRestore) << "no pass may run while the window is minimised";
+    EXPECT_FALSE(Mixer().paused);
+    EXPECT_TRUE(BeepEndsWithin(50)) << "the sound resumes";
+}
+
+}  // namespace
