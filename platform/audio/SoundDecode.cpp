@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include "platform/audio/Mp3Decode.h"
+#include "platform/files/RegularFile.h"
 
 namespace kit {
 namespace {
@@ -31,13 +31,7 @@ struct WavDeleter {
 };
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFileBytes) return false;
-    bytes->resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
+    return ReadRegularFile(path.c_str(), static_cast<long long>(kMaxFileBytes), bytes) && !bytes->empty();
 }
 
 bool IsWav(const std::uint8_t* data, std::size_t size) {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/files/RegularFile.h"
 
 namespace kit {
 namespace {
@@ -64,11 +64,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
 }
 
 bool LoadPngFile(const char* path, Image* out) {
-    if (!path) return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                           std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(path, kMaxPictureFileBytes, &bytes)) return false;
     return DecodePng(bytes.data(), bytes.size(), out);
 }
 

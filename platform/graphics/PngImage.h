@@ -11,6 +11,8 @@ namespace kit {
 // and a corrupt header must not make us allocate gigabytes.
 constexpr int kMaxPictureSide = 8192;
 constexpr long long kMaxPicturePixels = 16LL * 1024 * 1024;
+// Even stored without compression, 16 million 16-bit RGBA pixels fit in this.
+constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
 
 // False (and `out` untouched) for anything that is not a complete, sane PNG. hasAlpha is
 // true for PNGs with an alpha channel or a transparency chunk; otherwise alpha is 255.

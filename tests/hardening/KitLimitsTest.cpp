@@ -1,10 +1,19 @@
-// Damaged files must not make the kit spin or reserve memory for data that is not there:
-// the line reader with a 1-byte buffer, PNG and WAV chunks claiming more than the file holds.
+// Damaged or odd files must not make the kit spin, wait or reserve memory for data that is not
+// there: the line reader with a 1-byte buffer, PNG and WAV chunks claiming more than the file
+// holds, pipes, devices and folders in place of files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -115,5 +124,52 @@ INSTANTIATE_TEST_SUITE_P(Chunks, WavLimits,
                                            WavDamage{"RiffClaimsFourGigabytes", 4, 0xFFFFFFF0u, true},
                                            WavDamage{"FormatClaimsFourGigabytes", 16, 0xFFFFFFF0u, false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A named pipe without a writer would block an ordinary open for ever, and /dev/zero never
+// ends: neither counts as a file of the game's, whichever way it is loaded.
+class NotARegularFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(mkfifo(Fifo().c_str(), 0600), 0); }
+    void TearDown() override {
+        // Should an open wait on the pipe after all, a writer comes along to end the wait.
+        if (!done_) {
+            const int unblock = open(Fifo().c_str(), O_RDWR | O_NONBLOCK);
+            if (unblock >= 0) close(unblock);
+        }
+    }
+    std::string Fifo() const { return (dir_ / "pipe").string(); }
+    fixtures::TempDir dir_;
+    std::atomic<bool> done_{false};
+};
+
+TEST_F(NotARegularFile, PipesDevicesAndFoldersDoNotLoad) {
+    std::thread watchdog([this] {
+        for (int i = 0; i < 300 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done_) {
+            const int unblock = open(Fifo().c_str(), O_WRONLY);  // lets a waiting open return
+            if (unblock >= 0) close(unblock);
+        }
+    });
+    for (const std::string& path : {Fifo(), std::string("/dev/zero"), dir_.path().string()}) {
+        EXPECT_EQ(OpenDataFile(path.c_str(), 0), 0) << path;
+        kit::Image image;
+        EXPECT_FALSE(kit::LoadPngFile(path.c_str(), &image)) << path;
+        kit::Pcm pcm;
+        EXPECT_FALSE(kit::DecodeSoundFile(path, &pcm)) << path;
+    }
+    done_ = true;
+    watchdog.join();
+}
+
+TEST(PngLimits, AFileLargerThanAnyPictureIsNotRead) {
+    fixtures::TempDir dir;
+    const std::filesystem::path big = dir / "huge.png";
+    fixtures::WriteFile(big, "");
+    std::filesystem::resize_file(big, static_cast<std::uintmax_t>(kit::kMaxPictureFileBytes) + 1);  // sparse
+    const long long before = PeakVirtualKb();
+    kit::Image image;
+    EXPECT_FALSE(kit::LoadPngFile(big.c_str(), &image));
+    EXPECT_LT(PeakVirtualKb() - before, kAllowedGrowthKb);
+}
 
 }  // namespace

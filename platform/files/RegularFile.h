@@ -1,0 +1,17 @@
+// Opening the game's files by name without waiting on a pipe or reading a device that never ends.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kit {
+
+// A read-only descriptor for `path` when it names a regular file (after symbolic links), with
+// its size; -1 for anything else. A named pipe is opened without waiting for a writer, so a
+// FIFO in the data folder cannot hold the game up, and /dev/zero cannot feed it for ever.
+int OpenRegularFile(const char* path, long long* size);
+
+// The whole of a regular file of at most maxBytes bytes; false for anything else.
+bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes);
+
+}  // namespace kit
