@@ -1,8 +1,7 @@
-// Rules for apples and clouds in play, and the stage's steps that apply them.
+// Rules for apples and clouds in play: the catch test and the cloud margins.
 #include "stage/ApplesAndClouds.h"
 
 #include "stage/FrameMath.h"
-#include "stage/SeqPlay.h"
 
 AppleFate JudgeApple(const Apple& apple, int playerX, int playerY) {
     // In 64 bits: an apple far off screen saturates to the int limits, and those distances
@@ -20,12 +19,4 @@ bool IsCloudGone(const Cloud& cloud, int cloudWidth) {
     // The right-hand limit, a whole width beyond the screen, is summed as an integer; 64
     // bits keep a huge picture width from overflowing, and the double holds it exactly.
     return cloud.x > static_cast<double>(std::int64_t{cloudWidth} + 640);
-}
-
-void SeqPlay::MoveApples() { MoveBodies(activeApples); }
-
-void SeqPlay::MoveClouds() { MoveBodies(activeClouds); }
-
-void SeqPlay::CullClouds() {
-    RemoveInOrder(activeClouds, [this](const Cloud& cloud) { return IsCloudGone(cloud, cloudWidth); });
 }

@@ -25,20 +25,18 @@ private:
     void ReadStartFrame();
     void LoadEventList(const char* path);
 
-    // Timeline.cpp
+    // SeqPlaySteps.cpp
     void RemoveExpiredApples();
     void ActivateAppleEvents();
     void ActivateCloudEvents();
     void UpdateMarker();
-    // Player.cpp
     void MovePlayer();
-    // ApplesAndClouds.cpp, CatchAndMiss.cpp
     void MoveApples();
     void MoveClouds();
     void CatchApples();
     void CullClouds();
     void MissFade();
-    // SkyColors.cpp, StageDrawing.cpp
+    // StageDrawing.cpp
     void UpdateSkyColors();
     void DrawBackground();
     void DrawGirl();

@@ -3,8 +3,6 @@
 
 #include <cstddef>
 
-#include "stage/SeqPlay.h"
-
 namespace {
 
 struct Keyframe {
@@ -51,10 +49,4 @@ SkyColors SkyColorsAt(int frame) {
     }
     return {Blend(kKeyframes[from].sky, kKeyframes[to].sky, t),
             Blend(kKeyframes[from].ground, kKeyframes[to].ground, t)};
-}
-
-void SeqPlay::UpdateSkyColors() {
-    const SkyColors colors = SkyColorsAt(frame);
-    skyColor = colors.sky;
-    groundColor = colors.ground;
 }

@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "stage/FrameMath.h"
 #include "stage/SeqPlay.h"
+#include "stage/SkyColors.h"
 #include "stage/Timeline.h"
 
 namespace {
@@ -11,6 +12,12 @@ Color ToColor(const Rgb& rgb) {
 }
 
 }  // namespace
+
+void SeqPlay::UpdateSkyColors() {
+    const SkyColors colors = SkyColorsAt(frame);
+    skyColor = colors.sky;
+    groundColor = colors.ground;
+}
 
 void SeqPlay::DrawBackground() {
     FillBox(0, 0, 640, 480, ToColor(skyColor), 1);

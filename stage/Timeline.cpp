@@ -1,9 +1,8 @@
-// The event timeline and the stage's steps that run it.
+// The event timeline: activation, expiry and the arrow marker's blink.
 #include "stage/Timeline.h"
 
 #include "stage/ActiveList.h"
 #include "stage/FrameMath.h"
-#include "stage/SeqPlay.h"
 
 void ExpireTimedApples(std::vector<Apple*>& activeApples, int frame) {
     RemoveInOrder(activeApples, [frame](const Apple& apple) { return apple.endFrame == frame; });
@@ -22,11 +21,3 @@ bool IsArrowShown(int frame, int markerFrame) {
     const std::int64_t d = FramesSince(frame, markerFrame);
     return d < 120 && d % 30 < 15;
 }
-
-void SeqPlay::RemoveExpiredApples() { ExpireTimedApples(activeApples, frame); }
-
-void SeqPlay::ActivateAppleEvents() { ActivateEvents(appleEvents, frame, activeApples); }
-
-void SeqPlay::ActivateCloudEvents() { ActivateEvents(cloudEvents, frame, activeClouds); }
-
-void SeqPlay::UpdateMarker() { TakeMarkerEvent(markerEvents, frame, markerFrame, markerX); }

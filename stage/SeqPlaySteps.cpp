@@ -1,11 +1,31 @@
-// What catching and missing an apple do to the stage: the count, the sounds, the fade.
+// The stage's per-frame steps: each applies a rule of the timeline, the steering or the
+// apples and clouds to this run, and makes the sounds and the fade that go with it.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "platform/Platform.h"
 #include "stage/ApplesAndClouds.h"
 #include "stage/FrameMath.h"
 #include "stage/SeqPlay.h"
+#include "stage/Steering.h"
+#include "stage/Timeline.h"
+
+void SeqPlay::RemoveExpiredApples() { ExpireTimedApples(activeApples, frame); }
+
+void SeqPlay::ActivateAppleEvents() { ActivateEvents(appleEvents, frame, activeApples); }
+
+void SeqPlay::ActivateCloudEvents() { ActivateEvents(cloudEvents, frame, activeClouds); }
+
+void SeqPlay::UpdateMarker() { TakeMarkerEvent(markerEvents, frame, markerFrame, markerX); }
+
+void SeqPlay::MovePlayer() {
+    SteerPlayer(GetPadInput(kPadKeyboardAndFirstPad), extraCourse, playerX, playerSpeed, facingRight);
+}
+
+void SeqPlay::MoveApples() { MoveBodies(activeApples); }
+
+void SeqPlay::MoveClouds() { MoveBodies(activeClouds); }
 
 void SeqPlay::CatchApples() {
     JudgeApples(activeApples, playerX, playerY, [this](AppleFate fate) {
@@ -20,6 +40,10 @@ void SeqPlay::CatchApples() {
         StartSound(soundMiss, kPlayOnce, 1);
         missFrame = frame;
     });
+}
+
+void SeqPlay::CullClouds() {
+    RemoveInOrder(activeClouds, [this](const Cloud& cloud) { return IsCloudGone(cloud, cloudWidth); });
 }
 
 // The screen whitens by 4 per frame from the miss; the frame that is fully white hands
