@@ -14,6 +14,8 @@ constexpr int kDeviceBufferFrames = 512;
 bool OpenDevice();
 void CloseDevice();
 bool HasDevice();
+// SDL reported the device removed: it is closed and the frame loop mixes with Mix again.
+void DeviceLost();
 // Mixes the next `frames` sample frames of every playing voice into `out` (interleaved
 // stereo s16) and advances them. Used headless and when no device could be opened.
 void Mix(std::int16_t* out, int frames);

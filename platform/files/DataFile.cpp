@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/files/DataFiles.h"
 
 namespace {
 
@@ -106,3 +107,5 @@ int ReadDataLine(char* buffer, int bufferSize, FileHandle file) {
 int CloseDataFile(FileHandle file) {
     return Files().open.erase(file) ? 0 : -1;
 }
+
+void kit::CloseAllDataFiles() { Files().open.clear(); }

@@ -1,0 +1,78 @@
+// Mixing every voice into one buffer, and the frame-driven side of the module.
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "platform/audio/Audio.h"
+
+namespace kit::audio {
+
+MixerState& Mixer() {
+    static MixerState state;
+    return state;
+}
+
+void MixLocked(std::int16_t* out, int frames) {
+    MixerState& state = Mixer();
+    if (state.paused) {
+        std::memset(out, 0, static_cast<std::size_t>(frames) * kChannels * sizeof(std::int16_t));
+        return;
+    }
+    std::int32_t* mix = state.scratch.data();
+    while (frames > 0) {
+        const int block = std::min(frames, kMixBlockFrames);
+        const int samples = block * kChannels;
+        std::fill(mix, mix + samples, 0);
+        state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block); });
+        for (const auto& sound : state.finishing) sound->MixInto(mix, block);
+        for (int i = 0; i < samples; ++i)
+            out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -32768, 32767));
+        out += samples;
+        frames -= block;
+    }
+}
+
+void FreeFinishedSounds() {
+    std::vector<std::unique_ptr<Sound>> quiet;
+    {
+        const DeviceLock lock;
+        auto& finishing = Mixer().finishing;
+        const auto firstQuiet = std::stable_partition(finishing.begin(), finishing.end(),
+                                                      [](const auto& sound) { return sound->IsPlaying(); });
+        std::move(firstQuiet, finishing.end(), std::back_inserter(quiet));
+        finishing.erase(firstQuiet, finishing.end());
+    }
+    // Destroyed here, outside the lock, so the callback never waits on a large free.
+}
+
+void Mix(std::int16_t* out, int frames) {
+    if (frames <= 0) return;
+    {
+        const DeviceLock lock;
+        MixLocked(out, frames);
+    }
+    FreeFinishedSounds();
+}
+
+void PauseAll() {
+    const DeviceLock lock;
+    Mixer().paused = true;
+}
+
+void ResumeAll() {
+    const DeviceLock lock;
+    Mixer().paused = false;
+}
+
+void Shutdown() {
+    CloseDevice();
+    MixerState& state = Mixer();
+    state.sounds.Clear();
+    state.finishing.clear();
+    state.paused = false;
+}
+
+}  // namespace kit::audio

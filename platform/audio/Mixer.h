@@ -1,0 +1,46 @@
+// The sound module's state, shared by the game thread and the device's callback.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/HandleTable.h"
+#include "platform/audio/Sound.h"
+
+namespace kit::audio {
+
+constexpr std::size_t kMaxSounds = 32768;
+constexpr int kMixBlockFrames = 1024;  // longer requests are mixed block by block
+
+struct MixerState {
+    HandleTable<Sound> sounds{HandleKind::Sound, kMaxSounds};
+    // Released sounds whose once-voices are still playing out.
+    std::vector<std::unique_ptr<Sound>> finishing;
+    bool paused = false;
+    std::array<std::int32_t, kMixBlockFrames * 2> scratch{};
+};
+
+MixerState& Mixer();
+
+// Mixes and advances every playing voice. The caller holds the DeviceLock.
+// Allocates nothing: it also runs on SDL's audio thread.
+void MixLocked(std::int16_t* out, int frames);
+
+// Frees released sounds that went quiet. Game thread only, without the lock held.
+void FreeFinishedSounds();
+
+// Held by the game thread around every change the callback could see.
+class DeviceLock {
+public:
+    DeviceLock();
+    ~DeviceLock();
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    std::uint32_t device_;
+};
+
+}  // namespace kit::audio

@@ -1,0 +1,35 @@
+// Pixel loops behind the drawing operations: fills and picture copies onto a clipped canvas.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Image.h"
+#include "platform/Platform.h"
+
+namespace kit::graphics {
+
+// A rectangle of 0x00RRGGBB pixels to draw on; rows are `pitch` pixels apart.
+struct Canvas {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+Canvas CanvasOf(Image& image);
+
+// mode kBlendNone draws plainly; kBlendAdd adds each channel scaled by param/255 (0..255).
+struct Blend {
+    int mode = kBlendNone;
+    int param = 255;
+};
+
+// Fills [x1, x2) x [y1, y2) with `rgb`.
+void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend);
+
+// Draws `picture` with its top-left corner at (x, y). transparent: pictures with alpha are
+// blended by it, pictures without alpha leave pure black out; otherwise copied opaque.
+void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
+               Blend blend);
+
+}  // namespace kit::graphics

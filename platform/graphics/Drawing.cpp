@@ -1,0 +1,89 @@
+// Pictures, boxes and the blend mode: the kit's drawing operations on the back buffer.
+#include "platform/graphics/Drawing.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/HandleTable.h"
+#include "platform/Platform.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PngImage.h"
+
+namespace kit::graphics {
+namespace {
+
+constexpr std::size_t kMaxPictures = 32768;
+
+struct DrawState {
+    HandleTable<Image> pictures{HandleKind::Picture, kMaxPictures};
+    Blend blend;
+};
+
+DrawState& State() {
+    static DrawState state;
+    return state;
+}
+
+}  // namespace
+
+Blend CurrentBlend() { return State().blend; }
+
+void ReleaseAllPictures() {
+    State().pictures.Clear();
+    State().blend = Blend{};
+}
+
+}  // namespace kit::graphics
+
+using kit::graphics::State;
+
+GraphHandle LoadPicture(const char* path, int /*reserved*/) {
+    auto image = std::make_unique<kit::Image>();
+    if (!kit::LoadPngFile(path, image.get())) return -1;
+    return State().pictures.Add(std::move(image));
+}
+
+int ReleasePicture(GraphHandle picture) { return State().pictures.Remove(picture) ? 0 : -1; }
+
+int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
+    const kit::Image* image = State().pictures.Find(picture);
+    if (!image) return -1;
+    kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image,
+                             transparent != 0, State().blend);
+    return 0;
+}
+
+int GetPictureSize(GraphHandle picture, int* width, int* height) {
+    const kit::Image* image = State().pictures.Find(picture);
+    if (!image) return -1;
+    if (width) *width = image->width;
+    if (height) *height = image->height;
+    return 0;
+}
+
+int FillBox(int x1, int y1, int x2, int y2, Color color, int filled) {
+    const kit::graphics::Canvas canvas = kit::graphics::CanvasOf(kit::graphics::BackBuffer());
+    const kit::graphics::Blend blend = State().blend;
+    if (filled) {
+        kit::graphics::FillRect(canvas, x1, y1, x2, y2, color, blend);
+        return 0;
+    }
+    // The outline's four sides, drawn so that no pixel is touched twice (additive mode).
+    if (x2 <= x1 || y2 <= y1) return 0;
+    kit::graphics::FillRect(canvas, x1, y1, x2, y1 + 1, color, blend);
+    if (static_cast<long long>(y2) - y1 > 1) kit::graphics::FillRect(canvas, x1, y2 - 1, x2, y2, color, blend);
+    kit::graphics::FillRect(canvas, x1, y1 + 1, x1 + 1, y2 - 1, color, blend);
+    if (static_cast<long long>(x2) - x1 > 1) kit::graphics::FillRect(canvas, x2 - 1, y1 + 1, x2, y2 - 1, color, blend);
+    return 0;
+}
+
+Color MakeColor(int red, int green, int blue) {
+    const auto channel = [](int v) { return static_cast<Color>(std::clamp(v, 0, 255)); };
+    return (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+}
+
+int SetBlendMode(int mode, int parameter) {
+    if (mode != kBlendNone && mode != kBlendAdd) return -1;
+    State().blend = kit::graphics::Blend{mode, std::clamp(parameter, 0, 255)};
+    return 0;
+}

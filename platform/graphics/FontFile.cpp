@@ -1,0 +1,47 @@
+// Font file lookup through fontconfig.
+#include "platform/graphics/FontFile.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+
+namespace kit::graphics {
+namespace {
+
+// The file fontconfig matches for `family`; empty unless its family name starts with
+// `requiredFamily` (fontconfig always answers with something, however far off).
+std::string MatchFile(const char* family, const char* requiredFamily) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    if (!pattern) return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return {};
+    std::string file;
+    FcChar8* path = nullptr;
+    FcChar8* matchedFamily = nullptr;
+    const bool familyOk =
+        !requiredFamily ||
+        (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+         std::strncmp(reinterpret_cast<const char*>(matchedFamily), requiredFamily,
+                      std::strlen(requiredFamily)) == 0);
+    if (familyOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(match);
+    return file;
+}
+
+}  // namespace
+
+std::string FindTextFontFile() {
+    if (!FcInit()) return {};
+    std::string file = MatchFile("RocknRoll One", "RocknRoll One");
+    if (file.empty()) file = MatchFile("sans-serif", nullptr);
+    // Only the path is kept; fontconfig's caches would otherwise outlive the program's use.
+    FcFini();
+    return file;
+}
+
+}  // namespace kit::graphics

@@ -1,0 +1,204 @@
+// Kit fonts on SDL_ttf: creation, release, text widths and rasterising.
+#include "platform/graphics/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/HandleTable.h"
+#include "platform/graphics/FontFile.h"
+#include "platform/graphics/Text.h"
+#include "platform/graphics/Utf8.h"
+
+namespace kit::graphics {
+
+// Two SDL_ttf objects per font: switching the outline of one object flushes its glyph
+// cache, which made every edged text cost over a millisecond.
+class Font {
+public:
+    Font(TTF_Font* plainFont, TTF_Font* outlineFont, int edgeWidth)
+        : plain(plainFont), outline(outlineFont), edge(edgeWidth) {}
+    ~Font() {
+        if (outline) TTF_CloseFont(outline);
+        TTF_CloseFont(plain);
+    }
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    TTF_Font* plain;
+    TTF_Font* outline;  // null for fonts without an edge
+    int edge;
+};
+
+namespace {
+
+constexpr std::size_t kMaxFonts = 40;
+constexpr int kDefaultSize = 16;
+constexpr int kDefaultEdge = 1;
+constexpr int kEdgedFontType = 19;
+// Bounds that keep a wild request from rasterising gigantic glyphs.
+constexpr int kMaxSize = 512;
+constexpr int kMaxEdge = 32;
+
+struct FontState {
+    bool ready = false;
+    std::string file;
+    HandleTable<Font> fonts{HandleKind::Font, kMaxFonts};
+    std::unique_ptr<Font> logFont;
+};
+
+FontState& State() {
+    static FontState state;
+    return state;
+}
+
+TTF_Font* OpenTtf(int size, bool italic) {
+    TTF_Font* ttf = TTF_OpenFont(State().file.c_str(), size);
+    if (!ttf) return nullptr;
+    // Widths are plain sums of advances, so the drawn text must not be kerned either.
+    TTF_SetFontKerning(ttf, 0);
+    if (italic) TTF_SetFontStyle(ttf, TTF_STYLE_ITALIC);
+    return ttf;
+}
+
+std::unique_ptr<Font> OpenFont(int size, int edge, bool italic) {
+    TTF_Font* plain = OpenTtf(size, italic);
+    if (!plain) return nullptr;
+    TTF_Font* outline = nullptr;
+    if (edge > 0) {
+        outline = OpenTtf(size, italic);
+        if (!outline) {
+            TTF_CloseFont(plain);
+            return nullptr;
+        }
+        TTF_SetFontOutline(outline, edge);
+    }
+    return std::make_unique<Font>(plain, outline, edge);
+}
+
+// Coverage (0..255) of each pixel of `text` rendered with `ttf`, in a w x h grid at (dx, dy).
+bool Coverage(TTF_Font* ttf, const std::string& text, int w, int h, int dx, int dy,
+              std::vector<std::uint8_t>* out) {
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return false;
+    out->assign(static_cast<std::size_t>(w) * h, 0);
+    const int cw = std::min(argb->w, w - dx);
+    const int ch = std::min(argb->h, h - dy);
+    for (int y = 0; y < ch; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < cw; ++x)
+            (*out)[static_cast<std::size_t>(y + dy) * w + x + dx] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+}  // namespace
+
+bool InitFonts() {
+    FontState& state = State();
+    if (state.ready) return true;
+    state.file = FindTextFontFile();
+    if (state.file.empty() || TTF_Init() != 0) return false;
+    state.ready = true;
+    state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
+    if (!state.logFont) {
+        ShutdownFonts();
+        return false;
+    }
+    return true;
+}
+
+void ShutdownFonts() {
+    FontState& state = State();
+    if (!state.ready) return;
+    state.fonts.Clear();
+    state.logFont.reset();
+    TTF_Quit();
+    state.ready = false;
+}
+
+const Font* FindFont(FontHandle handle) { return State().fonts.Find(handle); }
+
+const Font* LogFont() { return State().logFont.get(); }
+
+bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out) {
+    int bodyW = 0;
+    int bodyH = 0;
+    if (text.empty() || TTF_SizeUTF8(font.plain, text.c_str(), &bodyW, &bodyH) != 0 || bodyW <= 0)
+        return false;
+    const int e = font.edge;
+    const int w = bodyW + 2 * e;
+    const int h = bodyH + 2 * e;
+    std::vector<std::uint8_t> body;
+    std::vector<std::uint8_t> rim(static_cast<std::size_t>(w) * h, 0);
+    if (!Coverage(font.plain, text, w, h, e, e, &body)) return false;
+    if (font.outline && !Coverage(font.outline, text, w, h, 0, 0, &rim)) return false;
+
+    // The body over its edge, in straight alpha: a = f + o(255 - f)/255, and the colour is
+    // the mix of body and edge colours weighted by f and a - f.
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.hasAlpha = true;
+    image.pixels.resize(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t f = body[i];
+        const std::uint32_t a = f + (rim[i] * (255u - f) + 127u) / 255u;
+        if (a == 0) {
+            image.pixels[i] = 0;
+            continue;
+        }
+        std::uint32_t pixel = a << 24;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const std::uint32_t c = (((color >> shift) & 255u) * f + ((edgeColor >> shift) & 255u) * (a - f) + a / 2) / a;
+            pixel |= c << shift;
+        }
+        image.pixels[i] = pixel;
+    }
+    *out = std::move(image);
+    return true;
+}
+
+}  // namespace kit::graphics
+
+using kit::graphics::State;
+
+FontHandle CreateFontToHandle(const char* /*face*/, int size, int /*thickness*/, int fontType,
+                              int /*charSet*/, int edgeSize, int italic, FontHandle /*reuse*/) {
+    // Every face asked for is served by the one pop-style font file found at start-up.
+    if (!State().ready || State().fonts.Count() >= kit::graphics::kMaxFonts) return -1;
+    const int pixels = size <= 0 ? kit::graphics::kDefaultSize : std::min(size, kit::graphics::kMaxSize);
+    const int edge = fontType != kit::graphics::kEdgedFontType
+                         ? 0
+                         : std::clamp(edgeSize < 0 ? kit::graphics::kDefaultEdge : edgeSize, 0,
+                                      kit::graphics::kMaxEdge);
+    auto font = kit::graphics::OpenFont(pixels, edge, italic != 0);
+    if (!font) return -1;
+    return State().fonts.Add(std::move(font));
+}
+
+int ReleaseFont(FontHandle font) {
+    if (!State().fonts.Remove(font)) return -1;
+    kit::graphics::ForgetTexts(font);
+    return 0;
+}
+
+int GetTextWidthToHandle(const char* text, int byteLength, FontHandle font, int /*vertical*/) {
+    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    if (!f || !text) return -1;
+    int width = 0;
+    for (const char32_t codePoint : kit::DecodeUtf8(text, byteLength)) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(f->plain, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+            width += advance;
+    }
+    return width;
+}

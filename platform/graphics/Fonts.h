@@ -1,0 +1,22 @@
+// The kit's fonts inside the drawing module: lookup by handle and rasterising texts.
+#pragma once
+
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Platform.h"
+
+namespace kit::graphics {
+
+class Font;  // the SDL_ttf objects of one kit font, defined in Fonts.cpp
+
+bool InitFonts();  // false when no font file can be opened
+void ShutdownFonts();  // releases every font, the log's too
+const Font* FindFont(FontHandle handle);
+const Font* LogFont();  // 16 pixels, 1-pixel edge; not one of the game's 40 fonts
+
+// The text in straight alpha (0xAARRGGBB), its edge included, so that its top-left corner
+// is the text's. False for an empty text or when SDL_ttf fails.
+bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out);
+
+}  // namespace kit::graphics

@@ -1,0 +1,36 @@
+// Setting the drawing module up and down, the back buffer, and the presented frame.
+#include "platform/graphics/Graphics.h"
+
+#include <algorithm>
+
+#include "platform/graphics/Drawing.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/ScreenLog.h"
+#include "platform/graphics/Text.h"
+
+namespace kit::graphics {
+
+Image& BackBuffer() {
+    static Image buffer{kScreenWidth, kScreenHeight, false,
+                        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0)};
+    return buffer;
+}
+
+bool Init() { return InitFonts(); }
+
+void Shutdown() {
+    ClearTexts();
+    ClearScreenLog();
+    ShutdownFonts();
+    ReleaseAllPictures();
+}
+
+void ComposeFrame(std::uint32_t* out, int pitchPixels) {
+    const Image& back = BackBuffer();
+    for (int y = 0; y < back.height; ++y)
+        std::copy_n(back.pixels.data() + static_cast<std::ptrdiff_t>(y) * back.width, back.width,
+                    out + static_cast<std::ptrdiff_t>(y) * pitchPixels);
+    DrawScreenLog(Canvas{out, kScreenWidth, kScreenHeight, pitchPixels});
+}
+
+}  // namespace kit::graphics

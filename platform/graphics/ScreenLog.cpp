@@ -1,0 +1,61 @@
+// The on-screen log: PrintScreenLog keeps the last 30 lines, drawn over every presented frame.
+#include "platform/graphics/ScreenLog.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/Printf.h"
+#include "platform/graphics/Text.h"
+#include "platform/system/Trace.h"
+
+namespace kit::graphics {
+namespace {
+
+// The log's texts share the text cache under a number no font handle takes.
+constexpr int kLogCacheFont = 0;
+constexpr Color kLogColor = 0xFFFFFFu;
+constexpr Color kLogEdgeColor = 0x000000u;
+
+std::deque<std::string>& Lines() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+
+}  // namespace
+
+void DrawScreenLog(const Canvas& canvas) {
+    const Font* font = LogFont();
+    if (!font) return;
+    int y = 0;
+    for (const std::string& line : Lines()) {
+        DrawText(canvas, 0, y, kLogCacheFont, *font, line, kLogColor, kLogEdgeColor, Blend{});
+        y += kLogLineHeight;
+    }
+}
+
+void ClearScreenLog() { Lines().clear(); }
+
+}  // namespace kit::graphics
+
+int PrintScreenLog(const char* format, ...) {
+    if (!format) return -1;
+    std::va_list args;
+    va_start(args, format);
+    const std::string text = kit::FormatV(format, args);
+    va_end(args);
+    // One log line per '\n'-separated piece; a final '\n' only ends the last line.
+    std::deque<std::string>& lines = kit::graphics::Lines();
+    std::size_t start = 0;
+    while (start < text.size() || start == 0) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        lines.push_back(line);
+        kit::TraceLine("log " + line);
+        if (lines.size() > static_cast<std::size_t>(kit::graphics::kLogLines)) lines.pop_front();
+        start = end + 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+// The on-screen log inside the drawing module.
+#pragma once
+
+#include "platform/graphics/Blit.h"
+
+namespace kit::graphics {
+
+constexpr int kLogLines = 30;
+constexpr int kLogLineHeight = 16;
+
+void DrawScreenLog(const Canvas& canvas);  // line i at (0, 16 i), white with a black edge
+void ClearScreenLog();
+
+}  // namespace kit::graphics

@@ -1,0 +1,62 @@
+// The text drawing operations and the shared cache of rasterised texts.
+#include "platform/graphics/Text.h"
+
+#include "platform/graphics/Drawing.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Printf.h"
+#include "platform/graphics/TextCache.h"
+
+namespace kit::graphics {
+namespace {
+
+// Far more than the texts of one screen (the log's 30 lines included), and small enough
+// that a run showing ever-new texts holds at most 32 MB of them.
+constexpr std::size_t kCachedTexts = 256;
+constexpr std::size_t kCachedBytes = 32u << 20;
+
+TextCache& Cache() {
+    static TextCache cache(kCachedTexts, kCachedBytes);
+    return cache;
+}
+
+}  // namespace
+
+void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font,
+              const std::string& text, Color color, Color edgeColor, Blend blend) {
+    const TextKey key{cacheFont, color & 0xFFFFFFu, edgeColor & 0xFFFFFFu, text};
+    const Image* image = Cache().Find(key);
+    if (!image) {
+        Image rendered;
+        if (!RenderText(font, text, key.color, key.edgeColor, &rendered)) return;
+        image = &Cache().Insert(key, std::move(rendered));
+    }
+    DrawImage(canvas, x, y, *image, true, blend);
+}
+
+void ForgetTexts(int cacheFont) { Cache().Forget(cacheFont); }
+
+void ClearTexts() { Cache().Clear(); }
+
+}  // namespace kit::graphics
+
+int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor,
+                     int /*vertical*/) {
+    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    if (!f || !text) return -1;
+    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
+                            edgeColor, kit::graphics::CurrentBlend());
+    return 0;
+}
+
+int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const char* format, ...) {
+    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    if (!f || !format) return -1;
+    std::va_list args;
+    va_start(args, format);
+    const std::string text = kit::FormatV(format, args);
+    va_end(args);
+    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
+                            0, kit::graphics::CurrentBlend());
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Keyboard codes: the game speaks DirectInput codes; SDL reports scancodes.
+#pragma once
+
+namespace kit {
+
+constexpr int kKeyCodeCount = 256;
+
+// The DirectInput code for an SDL scancode, or 0 when the key has none.
+int KeyCodeForScancode(int scancode);
+// The DirectInput code for a script key name ("escape", "enter", "left", "kp4", ...), or 0.
+int KeyCodeForName(const char* name);
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+// InitPlatform, the per-pass calls and EndPlatform, handed to whichever backend runs.
+#include <memory>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "platform/files/DataFiles.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/system/Backend.h"
+
+namespace {
+
+std::unique_ptr<kit::Backend>& Current() {
+    static std::unique_ptr<kit::Backend> backend;
+    return backend;
+}
+
+}  // namespace
+
+int InitPlatform() {
+    if (Current()) return -1;
+    std::unique_ptr<kit::Backend> backend =
+        kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
+    // Without fonts the game still runs; its texts are simply missing.
+    kit::graphics::Init();
+    if (!backend->Init()) {
+        kit::graphics::Shutdown();
+        return -1;
+    }
+    Current() = std::move(backend);
+    return 0;
+}
+
+// Drawing always goes to the back buffer; the game's -2 asks for exactly that.
+int SetDrawTarget(int target) { return target == -2 ? 0 : -1; }
+
+int PumpMessages() { return Current() ? Current()->Pump() : -1; }
+
+int PresentFrame() {
+    if (!Current()) return -1;
+    Current()->Present();
+    return 0;
+}
+
+int EndPlatform() {
+    if (!Current()) return -1;
+    kit::audio::Shutdown();
+    kit::graphics::Shutdown();
+    kit::CloseAllDataFiles();
+    Current()->Shutdown();
+    Current().reset();
+    return 0;
+}

@@ -1,0 +1,43 @@
+// The output device through SDL's dummy driver: opening, closing, losing it, mixing after.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/platform/audio/SoundTestBase.h"
+
+namespace kit::test {
+namespace {
+
+class Device : public SoundTest {
+protected:
+    // Never a real sound card, whatever the test runner's environment says.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(Device, OpensAndClosesWithTheDummyDriver) {
+    ASSERT_TRUE(audio::OpenDevice());
+    EXPECT_TRUE(audio::HasDevice());
+    EXPECT_TRUE(audio::OpenDevice());  // already open
+    audio::CloseDevice();
+    EXPECT_FALSE(audio::HasDevice());
+}
+
+TEST_F(Device, SoundsWorkWhileItPlaysAndTheFrameLoopTakesOverWhenItIsLost) {
+    ASSERT_TRUE(audio::OpenDevice());
+    const SoundHandle sound = LoadFrames(Constant(1000, 1000));
+    ASSERT_NE(sound, -1);
+    EXPECT_EQ(StartSound(sound, kPlayLoop, 1), 0);
+    EXPECT_EQ(SetSoundVolume(255, sound), 0);
+    audio::DeviceLost();
+    EXPECT_FALSE(audio::HasDevice());
+    EXPECT_EQ(MixLeft(1)[0], 1000);  // the loop goes on, now mixed by hand
+}
+
+TEST_F(Device, ShutdownClosesIt) {
+    ASSERT_TRUE(audio::OpenDevice());
+    audio::Shutdown();
+    EXPECT_FALSE(audio::HasDevice());
+}
+
+}  // namespace
+}  // namespace kit::test

@@ -1,0 +1,126 @@
+// The game in a real window under Xvfb: caption, size, the title screen on screen, a clean
+// exit when asked to close; and exit code 1 when no display can be opened.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/support/Fixtures.h"
+
+#ifndef LORIMELL_GAME_PATH
+#error "LORIMELL_GAME_PATH must name the game binary"
+#endif
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe)) text += chunk;
+        pclose(pipe);
+    }
+    return text;
+}
+
+pid_t Spawn(const std::filesystem::path& dir, const std::vector<std::string>& command,
+            const std::vector<std::string>& environment) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+int WaitExit(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Polls until `ready` holds; gives up after about ten seconds so a broken run cannot hang.
+template <class F>
+bool WaitFor(F ready) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display_ = ":" + std::to_string(90 + getpid() % 500);
+        const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
+        server_ = Spawn(dir_.path(), {"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); })) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            WaitExit(server_);
+        }
+    }
+
+    fixtures::TempDir dir_;
+    std::string display_;
+    pid_t server_ = -1;
+};
+
+TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
+    fixtures::WriteGameData(dir_.path());
+    const pid_t game = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
+                             {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"});
+    const std::string env = "DISPLAY=" + display_ + " ";
+    std::string window;
+    ASSERT_TRUE(WaitFor([&] {
+        window = Output(env + "xdotool search --name '^LORIMELL CATCH!$' 2>/dev/null");
+        return !window.empty();
+    })) << "no window titled LORIMELL CATCH!";
+    window = window.substr(0, window.find('\n'));
+
+    const std::string info = Output(env + "xwininfo -id " + window);
+    EXPECT_NE(info.find("Width: 640"), std::string::npos) << info;
+    EXPECT_NE(info.find("Height: 480"), std::string::npos) << info;
+
+    // The title picture fills the window once the first frame is presented.
+    const std::filesystem::path shot = dir_ / "window.png";
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    ASSERT_TRUE(WaitFor([&] {
+        Output(env + "import -window " + window + " " + shot.string() + " 2>/dev/null");
+        pixels = fixtures::ReadPng(shot, &width, &height);
+        return !pixels.empty() && (pixels[10 * 640 + 10] & 0xFFFFFF) == 0x203040;
+    })) << "the title picture never showed";
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    kill(game, SIGTERM);  // SDL turns this into the window's close request
+    EXPECT_EQ(WaitExit(game), 0);
+}
+
+TEST_F(RealWindow, NoDisplayMeansExitCodeOne) {
+    const std::filesystem::path err = dir_ / "stderr.txt";
+    const std::string command = std::string("cd ") + dir_.path().string() +
+                                " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + LORIMELL_GAME_PATH +
+                                " 2>" + err.string() + "; echo $?";
+    EXPECT_EQ(Output(command), "1\n");
+    EXPECT_NE(fixtures::ReadFile(err).find("lorimell: cannot open a window"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// lorimell-sim: runs the real game headless for tests, screenshots, replays and benchmarks.
+//
+//   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
+//                [--trace FILE] [--audio FILE.wav] [--stats FILE]
+//
+// The exit status is the game's exit code (2 when the command line itself is wrong).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/WinMain.h"
+#include "platform/Headless.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "lorimell-sim: %s\n"
+                 "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
+                 "                    [--trace FILE] [--audio FILE.wav] [--stats FILE]\n",
+                 why.c_str());
+    return kUsageError;
+}
+
+bool ParseCount(const std::string& text, long long* out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < 0) return false;
+    *out = value;
+    return true;
+}
+
+// Output and script paths are taken from where the tool was started, not from --dir.
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kit::HeadlessOptions options;
+    std::string dir;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage("'" + arg + "' needs a value");
+        const std::string value = argv[++i];
+        if (arg == "--dir") {
+            dir = value;
+        } else if (arg == "--script") {
+            scriptPath = Absolute(value);
+        } else if (arg == "--passes") {
+            if (!ParseCount(value, &options.passLimit)) return Usage("--passes takes a whole number");
+        } else if (arg == "--shot") {
+            const std::size_t colon = value.find(':');
+            long long pass = 0;
+            if (colon == std::string::npos || !ParseCount(value.substr(0, colon), &pass) || colon + 1 == value.size())
+                return Usage("--shot takes PASS:FILE.png");
+            options.shots.emplace_back(pass, Absolute(value.substr(colon + 1)));
+        } else if (arg == "--trace") {
+            options.tracePath = Absolute(value);
+        } else if (arg == "--audio") {
+            options.audioPath = Absolute(value);
+        } else if (arg == "--stats") {
+            options.statsPath = Absolute(value);
+        } else {
+            return Usage("unknown option '" + arg + "'");
+        }
+    }
+    if (!scriptPath.empty()) {
+        std::ifstream script(scriptPath);
+        if (!script) return Usage("cannot read " + scriptPath);
+        std::ostringstream text;
+        text << script.rdbuf();
+        options.script = text.str();
+    }
+    if (!dir.empty() && chdir(dir.c_str()) != 0) return Usage("cannot enter " + dir);
+    std::string error;
+    if (!kit::UseHeadless(options, &error)) return Usage(error);
+    const int code = WinMain(nullptr, nullptr, nullptr, 0);
+    kit::FinishHeadless(code);
+    return code;
+}
