@@ -1,0 +1,163 @@
+// Whole runs of the stage through lorimell-sim: construction, catching and missing, the
+// hand-overs, the ending, the start frame and the frame counter's wrap.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+using fixtures::RunSim;
+using fixtures::TraceAt;
+using Lines = std::vector<std::string>;
+
+// "1 enter" on the title builds the stage in pass 1; its first frame runs in pass 2.
+constexpr const char* kEnterTheStage = "1 enter\n2\n";
+
+// An "a" line whose apple is caught where it appears: its catch point is the girl's.
+std::string CaughtAppleAt(long long frame) { return "a," + std::to_string(frame) + ",320,382,0,0\r\n"; }
+// An apple that appears below the screen, far from the girl, and is missed at once.
+std::string MissedAppleAt(long long frame) { return "a," + std::to_string(frame) + ",32,600,0,0\r\n"; }
+
+class StageRun : public testing::Test {
+protected:
+    void SetUp() override { fixtures::WriteGameData(dir_.path()); }
+    std::filesystem::path CoursePath(bool extra) const {
+        return dir_ / (extra ? "data/ExtraEventList.txt" : "data/NormalEventList.txt");
+    }
+    void NormalCourse(const std::string& text) { fixtures::WriteFile(CoursePath(false), text); }
+    void StartFrame(const std::string& text) { fixtures::WriteFile(dir_ / "StartFrame.txt", text); }
+    std::string Marker() const { return (dir_ / "UnlockExtraMode.txt").string(); }
+    fixtures::TempDir dir_;
+};
+
+TEST_F(StageRun, BuildingSetsVolumesStartsTheMusicAndReportsAMissingCourse) {
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 2);
+    EXPECT_EQ(TraceAt(run, 1, "data/bgm/stage.mp3"), Lines{"start data/bgm/stage.mp3 3 1"});
+    EXPECT_EQ(TraceAt(run, 1, "volume data/sound/item_get"), Lines{"volume data/sound/item_get.wav 150"});
+    EXPECT_EQ(TraceAt(run, 1, "volume data/sound/miss"), Lines{"volume data/sound/miss.wav 150"});
+    EXPECT_EQ(TraceAt(run, 1, "volume data/bgm/ending"), Lines{"volume data/bgm/ending.mp3 170"});
+    EXPECT_EQ(TraceAt(run, 1, "log"), Lines{"log data/NormalEventList.txt not found"});
+}
+
+TEST_F(StageRun, CatchesAndTwoMissesInOneFrameThenGameOverSixtyFourFramesLater) {
+    NormalCourse(CaughtAppleAt(0) + MissedAppleAt(5) + "a,5,600,600,0,0\r\n");
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 72);
+    EXPECT_EQ(TraceAt(run, 2), Lines{"start data/sound/item_get.wav 1 1"});
+    EXPECT_EQ(TraceAt(run, 7), (Lines{"stop data/bgm/stage.mp3", "start data/sound/miss.wav 1 1",
+                                      "stop data/bgm/stage.mp3", "start data/sound/miss.wav 1 1"}));
+    EXPECT_TRUE(TraceAt(run, 70, "gameover").empty());
+    EXPECT_EQ(TraceAt(run, 71, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});
+}
+
+TEST_F(StageRun, NothingComesIntoPlayAfterAMiss) {
+    NormalCourse(MissedAppleAt(0) + CaughtAppleAt(10));
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 40);
+    EXPECT_TRUE(TraceAt(run, 12, "item_get").empty());
+}
+
+// The game-over screen sends the title back to the course that was played, so the next
+// Enter on the title starts that course again; a missing list for the other one would log.
+TEST_F(StageRun, GameOverReturnsToTheTitleOnTheCoursePlayed) {
+    fixtures::WriteFile(Marker(), "");
+    const struct {
+        bool extra;
+        const char* toTheStage;
+    } cases[] = {{false, "1 enter\n2\n"}, {true, "1 down\n2 enter\n3\n"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(CoursePath(!c.extra));
+        fixtures::WriteFile(CoursePath(c.extra), MissedAppleAt(0));
+        const auto run = RunSim(dir_.path(), std::string(c.toTheStage) + "69 enter\n70\n71 enter\n72\n", 72);
+        EXPECT_EQ(TraceAt(run, 69, "start data/bgm/title"), Lines{"start data/bgm/title.mp3 3 0"}) << c.extra;
+        EXPECT_EQ(TraceAt(run, 71, "start"), (Lines{"start data/sound/decision.mp3 1 1", "start data/bgm/stage.mp3 3 1"}))
+            << c.extra;
+        for (const std::string& line : run.trace) EXPECT_EQ(line.find(" log "), std::string::npos) << line;
+    }
+}
+
+TEST_F(StageRun, EndingRunsFromTheClearCueAndEnterWaitsForItsLastScreen) {
+    StartFrame("9380\r\n");
+    NormalCourse("# nothing falls\r\n");
+    fixtures::WriteFile(Marker(), "left over");
+    // Enter held throughout: nothing happens before the frame that allows the return.
+    const auto early = RunSim(dir_.path(), "1 enter\n", 1319);
+    EXPECT_EQ(TraceAt(early, 2), (Lines{"stop data/bgm/stage.mp3", "start data/sound/clear.mp3 1 1"}));
+    EXPECT_EQ(TraceAt(early, 302), Lines{"start data/bgm/ending.mp3 3 1"});
+    EXPECT_TRUE(TraceAt(early, 1319, "title").empty());
+    EXPECT_EQ(fixtures::ReadFile(Marker()), "left over");
+
+    const auto run = RunSim(dir_.path(), "1 enter\n", 1320);
+    EXPECT_EQ(TraceAt(run, 1320, "start"), Lines{"start data/bgm/title.mp3 3 0"});
+    EXPECT_EQ(TraceAt(run, 1320, "stop"), Lines{"stop data/bgm/ending.mp3"});
+    EXPECT_EQ(fixtures::ReadFile(Marker()), "");
+}
+
+TEST_F(StageRun, StartFrameBetweenTheCuesLayersTheEndingMusicOverTheStageMusic) {
+    StartFrame("9500");
+    NormalCourse("");
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 400);
+    EXPECT_EQ(TraceAt(run, 182), Lines{"start data/bgm/ending.mp3 3 1"});
+    for (const std::string& line : run.trace) {
+        EXPECT_EQ(line.find("stop data/bgm/stage"), std::string::npos) << line;
+        EXPECT_EQ(line.find("clear"), std::string::npos) << line;
+    }
+}
+
+// The stage's first frame is the start frame: an apple of that frame is caught at once.
+TEST_F(StageRun, StartFrameIsTheFirstNumberOfTheFirstLine) {
+    const struct {
+        const char* text;
+        long long frame;
+    } cases[] = {
+        {"  -5 frames\r\n9000\r\n", -5},
+        {"2147483647", INT_MAX},
+        {"99999999999", 0},
+        {"x12", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        StartFrame(c.text);
+        NormalCourse(CaughtAppleAt(c.frame));
+        const auto run = RunSim(dir_.path(), kEnterTheStage, 2);
+        EXPECT_EQ(TraceAt(run, 2, "start"), Lines{"start data/sound/item_get.wav 1 1"}) << c.text;
+    }
+}
+
+TEST_F(StageRun, FramesRunOnAcrossTheIntLimitAndTheFadeStillEnds) {
+    StartFrame("2147483640");
+    NormalCourse(CaughtAppleAt(INT_MIN) + MissedAppleAt(INT_MIN + 10));
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 84);
+    EXPECT_EQ(TraceAt(run, 10), Lines{"start data/sound/item_get.wav 1 1"});
+    EXPECT_EQ(TraceAt(run, 20, "miss"), Lines{"start data/sound/miss.wav 1 1"});
+    EXPECT_TRUE(TraceAt(run, 83, "gameover").empty());
+    EXPECT_EQ(TraceAt(run, 84, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});
+}
+
+// Leftmost column of the girl's picture in row 340 of a screenshot, told from the sky by red.
+int GirlLeftEdge(const std::filesystem::path& shot) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = fixtures::ReadPng(shot, &width, &height);
+    for (int x = 0; x < width; ++x) {
+        if (((pixels[static_cast<std::size_t>(340 * width + x)] >> 16) & 0xFF) < 64) return x;
+    }
+    return -1;
+}
+
+TEST_F(StageRun, AfterAMissOnlyEvenFramesMove) {
+    NormalCourse(MissedAppleAt(0));
+    std::vector<std::string> shots;
+    for (int pass = 2; pass <= 6; ++pass) {
+        shots.insert(shots.end(), {"--shot", std::to_string(pass) + ":" + (dir_ / (std::to_string(pass) + ".png")).string()});
+    }
+    RunSim(dir_.path(), "1 enter\n2 right\n", 6, shots);
+    std::vector<int> edges;
+    for (int pass = 2; pass <= 6; ++pass) edges.push_back(GirlLeftEdge(dir_ / (std::to_string(pass) + ".png")));
+    // Frame 0 moves before the miss; then frames 2 and 4 move, 1 and 3 stand still.
+    EXPECT_EQ(edges, (std::vector<int>{289, 289, 293, 293, 297}));
+}
+
+}  // namespace
