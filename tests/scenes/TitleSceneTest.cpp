@@ -25,7 +25,9 @@ protected:
 TEST_F(TitleScene, EscapeBeforeTheFirstFrameEndsAtOnceAfterTheMusicStarted) {
     const auto run = RunSim(dir_.path(), "1 escape\n", 100);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{"position data/bgm/title.mp3 213884",
+    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{"volume data/sound/decision.mp3 150",
+                                                          "volume data/sound/cancel.mp3 150",
+                                                          "position data/bgm/title.mp3 213884",
                                                           "start data/bgm/title.mp3 3 0", "exit 0"}));
 }
 
@@ -93,13 +95,14 @@ TEST_F(TitleScene, ExtraStartTurnsCyanFromTheSecondFrame) {
     const auto b = fixtures::ReadPng(second, &w, &h);
     ASSERT_EQ(a.size(), 640u * 480u);
     ASSERT_EQ(b.size(), 640u * 480u);
-    // "EXTRA START" stands at (80, 370); "GAME START" at (80, 340) is cyan in both frames.
-    EXPECT_GT(CountColour(a, 80, 340, 320, 368, 0x00FFFF), 50);
-    EXPECT_EQ(CountColour(a, 80, 370, 320, 398, 0x00FFFF), 0);
-    EXPECT_GT(CountColour(a, 80, 370, 320, 398, 0x7F7F7F), 50);
-    EXPECT_GT(CountColour(b, 80, 370, 320, 398, 0x00FFFF), 50);
+    // The letters of "GAME START" (top at 340) fill rows 350-379, those of "EXTRA START" (top at
+    // 370) rows 380-409. "GAME START" is cyan in both frames.
+    EXPECT_GT(CountColour(a, 80, 350, 320, 380, 0x00FFFF), 50);
+    EXPECT_EQ(CountColour(a, 80, 380, 320, 410, 0x00FFFF), 0);
+    EXPECT_GT(CountColour(a, 80, 380, 320, 410, 0x7F7F7F), 50);
+    EXPECT_GT(CountColour(b, 80, 380, 320, 410, 0x00FFFF), 50);
     // The white arrow stands left of "GAME START".
-    EXPECT_GT(CountColour(a, 46, 340, 80, 368, 0xFFFFFF), 10);
+    EXPECT_GT(CountColour(a, 46, 350, 80, 380, 0xFFFFFF), 10);
 }
 
 }  // namespace
