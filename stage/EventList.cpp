@@ -16,14 +16,14 @@ public:
     explicit FieldReader(const char* line) : cursor_(line + 1) {}
 
     FieldReader& Int(char separator, int& value) {
-        Count(Separator(separator) && ScanInt(cursor_, value));
+        Tally(Separator(separator) && ScanInt(cursor_, value));
         return *this;
     }
     FieldReader& Real(char separator, double& value) {
-        Count(Separator(separator) && ScanReal(cursor_, value));
+        Tally(Separator(separator) && ScanReal(cursor_, value));
         return *this;
     }
-    int Read() const { return read_; }
+    int FieldsRead() const { return read_; }
 
 private:
     bool Separator(char separator) {
@@ -31,7 +31,7 @@ private:
         ++cursor_;
         return true;
     }
-    void Count(bool fieldRead) {
+    void Tally(bool fieldRead) {
         if (fieldRead) ++read_;
         else stopped_ = true;
     }
@@ -63,7 +63,7 @@ LineResult ReadMovingLine(const char* line, int baseFrame, EventList& list) {
     reader.Int(',', startFrame);
     if (letter == 'e') reader.Int(':', endFrame);
     reader.Int(',', x).Int(',', y).Real(',', vx).Real(',', vy);
-    if (reader.Read() < 6) return LineResult::TooFewFields;
+    if (reader.FieldsRead() < 6) return LineResult::TooFewFields;
 
     int start = 0;
     if (!AddBase(startFrame, baseFrame, start)) return LineResult::FrameOutOfRange;
@@ -84,7 +84,7 @@ LineResult ReadMarkerLine(const char* line, int baseFrame, EventList& list) {
     int x = 0;
     FieldReader reader(line);
     reader.Int(',', frame).Int(',', x);
-    if (reader.Read() < 3) return LineResult::TooFewFields;
+    if (reader.FieldsRead() < 3) return LineResult::TooFewFields;
     int at = 0;
     if (!AddBase(frame, baseFrame, at)) return LineResult::FrameOutOfRange;
     return list.markerEvents.emplace(at, x).second ? LineResult::Marker : LineResult::DuplicateMarker;
@@ -94,7 +94,7 @@ LineResult ReadBaseLine(const char* line, int& baseFrame) {
     int base = 0;
     FieldReader reader(line);
     reader.Int(',', base);
-    if (reader.Read() < 2) return LineResult::BaseUnchanged;
+    if (reader.FieldsRead() < 2) return LineResult::BaseUnchanged;
     baseFrame = base;
     return LineResult::BaseFrame;
 }

@@ -56,6 +56,7 @@ TEST_F(StageRun, CatchesAndTwoMissesInOneFrameThenGameOverSixtyFourFramesLater) 
 TEST_F(StageRun, NothingComesIntoPlayAfterAMiss) {
     NormalCourse(MissedAppleAt(0) + CaughtAppleAt(10));
     const auto run = RunSim(dir_.path(), kEnterTheStage, 40);
+    EXPECT_EQ(TraceAt(run, 2, "miss"), Lines{"start data/sound/miss.wav 1 1"});
     EXPECT_TRUE(TraceAt(run, 12, "item_get").empty());
 }
 
