@@ -68,7 +68,8 @@ LineResult ReadMovingLine(const char* line, int baseFrame, EventList& list) {
     int start = 0;
     if (!AddBase(startFrame, baseFrame, start)) return LineResult::FrameOutOfRange;
     if (letter == 'c' || letter == 'u') {
-        list.cloudEvents.emplace(start, Cloud{letter == 'c', static_cast<double>(x), static_cast<double>(y), vx, vy});
+        const Cloud cloud{letter == 'c', static_cast<double>(x), static_cast<double>(y), vx, vy};
+        list.cloudEvents.emplace(start, cloud);
         return LineResult::Cloud;
     }
     // X and Y name the point 32 right of and 64 below the picture's corner; taken in

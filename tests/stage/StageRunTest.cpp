@@ -73,8 +73,8 @@ TEST_F(StageRun, GameOverReturnsToTheTitleOnTheCoursePlayed) {
         fixtures::WriteFile(CoursePath(c.extra), MissedAppleAt(0));
         const auto run = RunSim(dir_.path(), std::string(c.toTheStage) + "69 enter\n70\n71 enter\n72\n", 72);
         EXPECT_EQ(TraceAt(run, 69, "start data/bgm/title"), Lines{"start data/bgm/title.mp3 3 0"}) << c.extra;
-        EXPECT_EQ(TraceAt(run, 71, "start"), (Lines{"start data/sound/decision.mp3 1 1", "start data/bgm/stage.mp3 3 1"}))
-            << c.extra;
+        const Lines nextStage{"start data/sound/decision.mp3 1 1", "start data/bgm/stage.mp3 3 1"};
+        EXPECT_EQ(TraceAt(run, 71, "start"), nextStage) << c.extra;
         for (const std::string& line : run.trace) EXPECT_EQ(line.find(" log "), std::string::npos) << line;
     }
 }
@@ -137,6 +137,44 @@ TEST_F(StageRun, FramesRunOnAcrossTheIntLimitAndTheFadeStillEnds) {
     EXPECT_EQ(TraceAt(run, 84, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});
 }
 
+// Pure white pixels of the apple count's text at the top left of a screenshot.
+int CountTextPixels(const std::filesystem::path& shot) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = fixtures::ReadPng(shot, &width, &height);
+    int count = 0;
+    for (int y = 10; y < 30 && y < height; ++y) {
+        for (int x = 10; x < 110 && x < width; ++x) {
+            count += (pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF) == 0xFFFFFF;
+        }
+    }
+    return count;
+}
+
+// Each stage releases its fonts, so the kit's 40 fonts last through any number of runs.
+TEST_F(StageRun, SixteenRunsInARowStillHaveTheirTexts) {
+    NormalCourse(MissedAppleAt(0));
+    // Title Enter builds a stage; its miss hands over to the game-over screen 65 passes
+    // later, whose Enter brings the title back for the next run: 68 passes a run.
+    constexpr int kRuns = 16;
+    constexpr int kPassesPerRun = 68;
+    std::string script;
+    for (int run = 0; run < kRuns; ++run) {
+        const int start = 1 + run * kPassesPerRun;
+        script += std::to_string(start) + " enter\n" + std::to_string(start + 1) + "\n";
+        script += std::to_string(start + 66) + " enter\n" + std::to_string(start + 67) + "\n";
+    }
+    const int lastStageFirstFrame = 2 + (kRuns - 1) * kPassesPerRun;
+    const auto first = dir_ / "first.png";
+    const auto last = dir_ / "last.png";
+    const auto run = RunSim(dir_.path(), script, lastStageFirstFrame,
+                            {"--shot", "2:" + first.string(), "--shot",
+                             std::to_string(lastStageFirstFrame) + ":" + last.string()});
+    EXPECT_EQ(TraceAt(run, lastStageFirstFrame, "miss"), Lines{"start data/sound/miss.wav 1 1"});
+    EXPECT_GT(CountTextPixels(first), 50);
+    EXPECT_EQ(CountTextPixels(last), CountTextPixels(first));
+}
+
 // Leftmost column of the girl's picture in row 340 of a screenshot, told from the sky by red.
 int GirlLeftEdge(const std::filesystem::path& shot) {
     int width = 0;
@@ -152,11 +190,14 @@ TEST_F(StageRun, AfterAMissOnlyEvenFramesMove) {
     NormalCourse(MissedAppleAt(0));
     std::vector<std::string> shots;
     for (int pass = 2; pass <= 6; ++pass) {
-        shots.insert(shots.end(), {"--shot", std::to_string(pass) + ":" + (dir_ / (std::to_string(pass) + ".png")).string()});
+        const std::string shot = (dir_ / (std::to_string(pass) + ".png")).string();
+        shots.insert(shots.end(), {"--shot", std::to_string(pass) + ":" + shot});
     }
     RunSim(dir_.path(), "1 enter\n2 right\n", 6, shots);
     std::vector<int> edges;
-    for (int pass = 2; pass <= 6; ++pass) edges.push_back(GirlLeftEdge(dir_ / (std::to_string(pass) + ".png")));
+    for (int pass = 2; pass <= 6; ++pass) {
+        edges.push_back(GirlLeftEdge(dir_ / (std::to_string(pass) + ".png")));
+    }
     // Frame 0 moves before the miss; then frames 2 and 4 move, 1 and 3 stand still.
     EXPECT_EQ(edges, (std::vector<int>{289, 289, 293, 293, 297}));
 }
