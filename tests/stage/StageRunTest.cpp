@@ -96,6 +96,15 @@ TEST_F(StageRun, EndingRunsFromTheClearCueAndEnterWaitsForItsLastScreen) {
     EXPECT_EQ(fixtures::ReadFile(Marker()), "");
 }
 
+TEST_F(StageRun, EndingReturnsEvenWhenTheMarkerCannotBeWritten) {
+    StartFrame("9380");
+    NormalCourse("");
+    std::filesystem::create_directory(Marker());
+    const auto run = RunSim(dir_.path(), "1 enter\n", 1320);
+    EXPECT_EQ(TraceAt(run, 1320, "start"), Lines{"start data/bgm/title.mp3 3 0"});
+    EXPECT_TRUE(std::filesystem::is_directory(Marker()));
+}
+
 TEST_F(StageRun, StartFrameBetweenTheCuesLayersTheEndingMusicOverTheStageMusic) {
     StartFrame("9500");
     NormalCourse("");
