@@ -2,7 +2,10 @@
 // hand-overs, the ending, the start frame and the frame counter's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,31 @@ TEST_F(StageRun, CatchesAndTwoMissesInOneFrameThenGameOverSixtyFourFramesLater) 
                                       "stop data/bgm/stage.mp3", "start data/sound/miss.wav 1 1"}));
     EXPECT_TRUE(TraceAt(run, 70, "gameover").empty());
     EXPECT_EQ(TraceAt(run, 71, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});
+}
+
+// Largest sample magnitude in passes [first, last) of the runner's 735-frame-per-pass WAV.
+int LoudestSample(const std::filesystem::path& wav, int first, int last) {
+    const std::string bytes = fixtures::ReadFile(wav);
+    constexpr std::size_t kHeader = 44;
+    constexpr std::size_t kBytesPerPass = 735 * 4;
+    const std::size_t end = std::min(bytes.size(), kHeader + last * kBytesPerPass);
+    int loudest = 0;
+    for (std::size_t i = kHeader + first * kBytesPerPass; i + 1 < end; i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                      static_cast<unsigned char>(bytes[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+}
+
+TEST_F(StageRun, MissSoundPlaysOnOverTheGameOverScreen) {
+    NormalCourse(MissedAppleAt(0));
+    fixtures::WriteToneWav(dir_ / "data/sound/miss.wav", 3 * 44100, 1000);
+    fixtures::WriteToneWav(dir_ / "data/bgm/gameover.mp3", 44100, 0);
+    const auto wav = dir_ / "out.wav";
+    const auto run = RunSim(dir_.path(), kEnterTheStage, 120, {"--audio", wav.string()});
+    ASSERT_EQ(TraceAt(run, 66, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});
+    EXPECT_GT(LoudestSample(wav, 100, 110), 0);
 }
 
 TEST_F(StageRun, NothingComesIntoPlayAfterAMiss) {
