@@ -239,4 +239,34 @@ TEST_F(StageRun, AfterAMissOnlyEvenFramesMove) {
     EXPECT_EQ(edges, (std::vector<int>{289, 289, 293, 293, 297}));
 }
 
+TEST_F(StageRun, EachCourseSteersItsOwnWayAndOnlyTheExtraOneWearsItsBadge) {
+    fixtures::WriteFile(Marker(), "");
+    NormalCourse("");
+    fixtures::WriteFile(CoursePath(true), "");
+    const struct {
+        const char* script;
+        int firstFramePass;
+        std::vector<int> edgesOnFrames7And8;  // Right held from the first frame
+        bool badge;
+    } cases[] = {
+        {"1 enter\n2 right\n", 2, {313, 317}, false},
+        {"1 down\n2 enter\n3 right\n", 3, {285, 286}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> shots;
+        for (int frame : {6, 7}) {
+            const std::string shot = (dir_ / (std::to_string(frame) + ".png")).string();
+            shots.insert(shots.end(), {"--shot", std::to_string(c.firstFramePass + frame) + ":" + shot});
+        }
+        RunSim(dir_.path(), c.script, c.firstFramePass + 7, shots);
+        const std::vector<int> edges{GirlLeftEdge(dir_ / "6.png"), GirlLeftEdge(dir_ / "7.png")};
+        EXPECT_EQ(edges, c.edgesOnFrames7And8) << c.script;
+        int width = 0;
+        int height = 0;
+        const auto pixels = fixtures::ReadPng(dir_ / "7.png", &width, &height);
+        ASSERT_EQ(pixels.size(), 640u * 480u);
+        EXPECT_EQ((pixels[456 * 640 + 50] & 0xFFFFFF) == 0x8000FF, c.badge) << c.script;
+    }
+}
+
 }  // namespace
