@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kPlayerLeftWall = 0;
+constexpr int kPlayerRightWall = 570;  // the screen's 640 less her picture's width
 constexpr int kStep = 4;
 constexpr double kAcceleration = 0.14;
 constexpr double kTopSpeed = 4.4;
