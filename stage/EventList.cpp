@@ -32,8 +32,11 @@ private:
         return true;
     }
     void Tally(bool fieldRead) {
-        if (fieldRead) ++read_;
-        else stopped_ = true;
+        if (fieldRead) {
+            ++read_;
+        } else {
+            stopped_ = true;
+        }
     }
 
     const char* cursor_;
@@ -104,19 +107,19 @@ LineResult ReadBaseLine(const char* line, int& baseFrame) {
 
 LineResult ReadEventLine(const char* line, int& baseFrame, EventList& list) {
     switch (line[0]) {
-    case 'a':
-    case 'e':
-    case 'c':
-    case 'u':
-        return ReadMovingLine(line, baseFrame, list);
-    case 'y':
-        return ReadMarkerLine(line, baseFrame, list);
-    case 'r':
-        return ReadBaseLine(line, baseFrame);
-    case 'm':
-        return LineResult::Note;
-    default:
-        return LineResult::Comment;
+        case 'a':
+        case 'e':
+        case 'c':
+        case 'u':
+            return ReadMovingLine(line, baseFrame, list);
+        case 'y':
+            return ReadMarkerLine(line, baseFrame, list);
+        case 'r':
+            return ReadBaseLine(line, baseFrame);
+        case 'm':
+            return LineResult::Note;
+        default:
+            return LineResult::Comment;
     }
 }
 

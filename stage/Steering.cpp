@@ -37,16 +37,22 @@ void SteerExtra(int padBits, int& playerX, double& playerSpeed, bool& facingRigh
     } else {
         playerSpeed = 0.0;
     }
-    if (playerSpeed > kTopSpeed) playerSpeed = kTopSpeed;
-    else if (playerSpeed < -kTopSpeed) playerSpeed = -kTopSpeed;
+    if (playerSpeed > kTopSpeed) {
+        playerSpeed = kTopSpeed;
+    } else if (playerSpeed < -kTopSpeed) {
+        playerSpeed = -kTopSpeed;
+    }
     playerX += static_cast<int>(playerSpeed);
 }
 
 }  // namespace
 
 void SteerPlayer(int padBits, bool extraCourse, int& playerX, double& playerSpeed, bool& facingRight) {
-    if (extraCourse) SteerExtra(padBits, playerX, playerSpeed, facingRight);
-    else SteerNormal(padBits, playerX, facingRight);
+    if (extraCourse) {
+        SteerExtra(padBits, playerX, playerSpeed, facingRight);
+    } else {
+        SteerNormal(padBits, playerX, facingRight);
+    }
     if (playerX < kPlayerLeftWall) {
         playerX = kPlayerLeftWall;
         playerSpeed = 0.0;

@@ -150,11 +150,7 @@ TEST_F(StageRun, StartFrameIsTheFirstNumberOfTheFirstLine) {
         const char* text;
         long long frame;
     } cases[] = {
-        {"  -5 frames\r\n9000\r\n", -5},
-        {"2147483647", INT_MAX},
-        {"99999999999", 0},
-        {"x12", 0},
-        {"", 0},
+        {"  -5 frames\r\n9000\r\n", -5}, {"2147483647", INT_MAX}, {"99999999999", 0}, {"x12", 0}, {"", 0},
     };
     for (const auto& c : cases) {
         StartFrame(c.text);
@@ -204,9 +200,9 @@ TEST_F(StageRun, SixteenRunsInARowStillHaveTheirTexts) {
     const int lastStageFirstFrame = 2 + (kRuns - 1) * kPassesPerRun;
     const auto first = dir_ / "first.png";
     const auto last = dir_ / "last.png";
-    const auto run = RunSim(dir_.path(), script, lastStageFirstFrame,
-                            {"--shot", "2:" + first.string(), "--shot",
-                             std::to_string(lastStageFirstFrame) + ":" + last.string()});
+    const auto run =
+        RunSim(dir_.path(), script, lastStageFirstFrame,
+               {"--shot", "2:" + first.string(), "--shot", std::to_string(lastStageFirstFrame) + ":" + last.string()});
     EXPECT_EQ(TraceAt(run, lastStageFirstFrame, "miss"), Lines{"start data/sound/miss.wav 1 1"});
     EXPECT_GT(CountTextPixels(first), 50);
     EXPECT_EQ(CountTextPixels(last), CountTextPixels(first));
