@@ -15,7 +15,7 @@ struct HeadlessOptions {
     std::string tracePath;       // sound and log events
     std::string audioPath;       // mixed output as WAV, 735 sample frames per pass
     std::string statsPath;       // "<pass> <microseconds>" per pass
-    std::string memoryPath;      // "<pass> <resident kB>" per pass, for long runs
+    std::string memoryPath;      // "<pass> <resident kB> <peak resident kB>" per pass
 };
 
 // Call before InitPlatform. False, with a reason, when the script or an output is unusable.

@@ -45,16 +45,24 @@ HeadlessRun& Run() {
     return run;
 }
 
-// VmRSS from /proc/self/status, so that a long run can show whether it keeps growing.
-long long ResidentKb() {
+// VmRSS and VmHWM from /proc/self/status, so that a long run can show whether it keeps
+// growing, and a load whether it ever took much.
+struct Resident {
+    long long nowKb = -1;
+    long long peakKb = -1;
+};
+
+Resident ResidentKb() {
+    Resident resident;
     std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    long long kb = -1;
+    if (!status) return resident;
     char line[256];
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atoll(line + 6);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) resident.nowKb = std::atoll(line + 6);
+        if (std::strncmp(line, "VmHWM:", 6) == 0) resident.peakKb = std::atoll(line + 6);
+    }
     std::fclose(status);
-    return kb;
+    return resident;
 }
 
 class HeadlessBackend final : public Backend {
@@ -115,7 +123,10 @@ void HeadlessBackend::Present() {
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - run.passStart);
         std::fprintf(run.stats, "%lld %lld\n", run.pass, static_cast<long long>(micros.count()));
     }
-    if (run.memory) std::fprintf(run.memory, "%lld %lld\n", run.pass, ResidentKb());
+    if (run.memory) {
+        const Resident resident = ResidentKb();
+        std::fprintf(run.memory, "%lld %lld %lld\n", run.pass, resident.nowKb, resident.peakKb);
+    }
 }
 
 }  // namespace

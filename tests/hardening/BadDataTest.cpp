@@ -154,6 +154,26 @@ TEST_P(BadData, GameGoesOnWithoutThePiece) {
     EXPECT_GT(hardening::CyanMenuPixels(runner_.Shot(kWalkPasses)), 50) << "the menu is drawn again";
 }
 
+// Big course files are streamed: the game's peak memory stays that of a one-line course, far
+// below the size of the file.
+TEST(BigCourse, LoadsWithinTheMemoryOfASmallOne) {
+    const auto peakWith = [](const std::string& course) {
+        fixtures::TempDir dir;
+        fixtures::WriteGameData(dir.path());
+        fixtures::WriteFile(dir / "data/NormalEventList.txt", course);
+        hardening::GameRunner runner;
+        const auto run = runner.Run(dir.path(), kWalk, kWalkPasses, {{}, false, true});
+        EXPECT_EQ(run.exitCode, 0);
+        return run.peakResidentKb.empty() ? -1 : run.peakResidentKb.back();
+    };
+    constexpr long long kMarginKb = 4 * 1024;  // the files below are 9 and 10 MB
+    const long long small = peakWith(kAppleMissedAtOnce);
+    std::string millionLines;
+    for (int i = 0; i < 1'000'000; ++i) millionLines += "y,5,100\r\n";
+    EXPECT_LT(peakWith(millionLines + kAppleMissedAtOnce), small + kMarginKb);
+    EXPECT_LT(peakWith(std::string(10 << 20, 'x') + "\r\n" + kAppleMissedAtOnce), small + kMarginKb);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, BadData, ::testing::ValuesIn(Rows()), [](const auto& row) {
     std::string name = row.param.name;
     for (char& c : name)

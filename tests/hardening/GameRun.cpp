@@ -1,7 +1,6 @@
 // The hardening tests' way of running lorimell-sim (see GameRun.h).
 #include "tests/hardening/GameRun.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,15 +64,19 @@ GameRun GameRunner::Run(const std::filesystem::path& dir, const std::string& scr
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakResidentKb = usage.ru_maxrss;
     run.trace = Lines(out_ / "trace.txt");
-    if (options.memory)
-        for (const std::string& line : Lines(out_ / "memory.txt"))
-            run.residentKb.push_back(std::atoll(line.substr(line.find(' ') + 1).c_str()));
+    if (options.memory) {
+        for (const std::string& line : Lines(out_ / "memory.txt")) {
+            std::istringstream fields(line);
+            long long pass = 0, now = 0, peak = 0;
+            fields >> pass >> now >> peak;
+            run.residentKb.push_back(now);
+            run.peakResidentKb.push_back(peak);
+        }
+    }
     return run;
 }
 
@@ -85,19 +88,31 @@ int CountTrace(const GameRun& run, const std::string& text) {
     return count;
 }
 
-int CyanMenuPixels(const std::filesystem::path& shot) {
+namespace {
+
+template <class Test>
+int CountPixels(const std::filesystem::path& shot, int left, int top, int right, int bottom, Test test) {
     int width = 0;
     int height = 0;
     const std::vector<std::uint32_t> pixels = fixtures::ReadPng(shot, &width, &height);
     if (pixels.empty()) return -1;
     int count = 0;
-    for (int y = 340; y < 372; ++y)
-        for (int x = 80; x < 300; ++x) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
             const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
-            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            count += (r < 60 && g > 200 && b > 200) ? 1 : 0;
+            count += test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)) ? 1 : 0;
         }
     return count;
+}
+
+}  // namespace
+
+int CyanMenuPixels(const std::filesystem::path& shot) {
+    return CountPixels(shot, 80, 340, 300, 372, [](int r, int g, int b) { return r < 60 && g > 200 && b > 200; });
+}
+
+int WhitePromptPixels(const std::filesystem::path& shot) {
+    return CountPixels(shot, 100, 440, 540, 472, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; });
 }
 
 }  // namespace hardening

@@ -1,5 +1,5 @@
 // Running lorimell-sim for the hardening tests: outputs kept apart from the game's folder (which
-// may be read-only), optionally as an unprivileged user, with the run's peak memory.
+// may be read-only), optionally as an unprivileged user, with its memory pass by pass.
 #pragma once
 
 #include <filesystem>
@@ -10,9 +10,10 @@ namespace hardening {
 
 struct GameRun {
     int exitCode = -1;                 // -1 when the process died from a signal
-    long long peakResidentKb = 0;      // the sim's highest resident size
     std::vector<std::string> trace;
-    std::vector<long long> residentKb;  // per pass, when asked for
+    // Per pass, when asked for: resident size, and the highest it has been so far.
+    std::vector<long long> residentKb;
+    std::vector<long long> peakResidentKb;
 };
 
 struct RunOptions {
@@ -44,5 +45,7 @@ int CountTrace(const GameRun& run, const std::string& text);
 
 // Pixels of the title menu's "GAME START" drawn in its cyan (bright green and blue, little red).
 int CyanMenuPixels(const std::filesystem::path& shot);
+// White pixels where the game-over screen's prompt stands.
+int WhitePromptPixels(const std::filesystem::path& shot);
 
 }  // namespace hardening

@@ -2,6 +2,8 @@
 // and returns to the title, where "EXTRA START" simply stays locked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -67,9 +69,13 @@ TEST_P(MarkerFault, EndingAndTitleCarryOn) {
     const auto run = runner_.Run(dir_.path(), kFinishThenTryExtra, kPasses, {{}, row.needsOrdinaryUser});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.trace.back(), std::to_string(kPasses) + " exit 0");
-    EXPECT_EQ(CountTrace(run, "start data/sound/clear.mp3"), 1);
-    EXPECT_EQ(CountTrace(run, "start data/bgm/ending.mp3"), 1);
-    EXPECT_EQ(CountTrace(run, "start data/bgm/title.mp3"), 2) << "back on the title";
+    hardening::GameRun finishing = run;  // up to the try at "EXTRA START", which may start a course
+    finishing.trace.resize(static_cast<std::size_t>(
+        std::find_if(run.trace.begin(), run.trace.end(), [](const std::string& line) { return std::atoll(line.c_str()) >= 1407; }) -
+        run.trace.begin()));
+    EXPECT_EQ(CountTrace(finishing, "start data/sound/clear.mp3"), 1);
+    EXPECT_EQ(CountTrace(finishing, "start data/bgm/ending.mp3"), 1);
+    EXPECT_EQ(CountTrace(finishing, "start data/bgm/title.mp3"), 2) << "back on the title";
     const char* expected = row.unlocks ? "start data/sound/decision.mp3" : "start data/sound/cancel.mp3";
     EXPECT_EQ(CountTrace(run, "1407 " + std::string(expected)), 1) << expected;
 }

@@ -101,6 +101,7 @@ TEST(Soak, LastRoundIsTheFirstOneAgain) {
         EXPECT_TRUE(firstFrame == lastFrame) << "frame " << offset << " of the last round differs from the first";
     }
     EXPECT_GT(hardening::CyanMenuPixels(runner.Shot(last + kTitleFrame)), 50) << "the menu is still drawn";
+    EXPECT_GT(hardening::WhitePromptPixels(runner.Shot(last + kGameOverFrame)), 50) << "the prompt is still drawn";
 
     // Resident size after the last round against a tenth of the way in. AddressSanitizer's
     // quarantine keeps freed memory on purpose, so there LeakSanitizer's verdict counts instead.
