@@ -108,6 +108,8 @@ TEST(Soak, LastRoundIsTheFirstOneAgain) {
     if (BuiltWithAddressSanitizer()) return;
     const long long early = run.residentKb.at(static_cast<std::size_t>(plan.roundStart[static_cast<std::size_t>(cycles / 10)] - 1));
     const long long late = run.residentKb.at(static_cast<std::size_t>(plan.passes - 1));
+    RecordProperty("resident_kb_early", std::to_string(early));
+    RecordProperty("resident_kb_last", std::to_string(late));
     EXPECT_LE(late, early + early / 20) << "grew from " << early << " kB to " << late << " kB";
 }
 
