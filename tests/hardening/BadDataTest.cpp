@@ -98,6 +98,13 @@ std::vector<Row> Rows() {
     rows.emplace_back("CourseWithLfLineEnds", [](const fs::path& dir) {
                         Write(dir, "data/NormalEventList.txt", "a,0,600,480,0,100\nc,0,0,0,1,0\nsome words\n");
                     });
+    // Apples that fly off upwards and sideways are never missed; only the usual one is.
+    rows.emplace_back("CourseWithAbsurdNumbers", [](const fs::path& dir) {
+        Write(dir, "data/NormalEventList.txt",
+              "a,0,2147483647,0,1e308,-1e308\r\na,0,-2147483648,0,-1e308,-1e-308\r\nc,0,-2147483648,-2147483648,-1e308,1e308\r\n"
+              "u,0,0,0,1e-308,-1e308\r\ny,0,-2147483648\r\ne,0:-2147483648,0,0,0\r\nr,2147483647\r\n"
+              "a,1,0,0,0,0\r\nr,0\r\n" + kAppleMissedAtOnce);
+    });
     rows.emplace_back("CourseOfAMillionLines", [](const fs::path& dir) {
                         std::string course;
                         for (int i = 0; i < 1'000'000; ++i) course += "y,5,100\r\n";
