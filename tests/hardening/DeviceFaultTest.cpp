@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -105,15 +106,23 @@ TEST_F(DeviceFault, PadUnpluggedAndPluggedInAgain) {
     EXPECT_EQ(PumpMessages(), 0);
 }
 
-TEST_F(DeviceFault, MinimisedWindowHoldsTheLoopWithSoundPausedUntilRestored) {
+struct AwayAndBack {
+    const char* name;
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+};
+
+class WindowAway : public DeviceFault, public ::testing::WithParamInterface<AwayAndBack> {};
+
+TEST_P(WindowAway, HoldsTheLoopWithSoundPausedUntilBack) {
     Start("dummy");
-    SDL_Event minimised{};
-    minimised.type = SDL_WINDOWEVENT;
-    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    ASSERT_EQ(SDL_PushEvent(&minimised), 1);
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = static_cast<Uint8>(GetParam().away);
+    ASSERT_EQ(SDL_PushEvent(&away), 1);
     std::atomic<bool> pausedWhileAway{false};
-    std::atomic<bool> restoreSent{false};
-    std::thread restorer([&] {
+    std::atomic<bool> backSent{false};
+    std::thread comeBack([&] {
         for (int i = 0; i < 500 && !pausedWhileAway; ++i) {
             {
                 const kit::audio::DeviceLock lock;
@@ -121,20 +130,25 @@ TEST_F(DeviceFault, MinimisedWindowHoldsTheLoopWithSoundPausedUntilRestored) {
             }
             SDL_Delay(10);
         }
-        restoreSent = true;
-        SDL_Event restored{};
-        restored.type = SDL_WINDOWEVENT;
-        restored.window.event = SDL_WINDOWEVENT_RESTORED;
-        SDL_PushEvent(&restored);
+        backSent = true;
+        SDL_Event back{};
+        back.type = SDL_WINDOWEVENT;
+        back.window.event = static_cast<Uint8>(GetParam().back);
+        SDL_PushEvent(&back);
     });
     const int result = PumpMessages();  // returns only once the window is back
-    const bool returnedAfterRestore = restoreSent;
-    restorer.join();
+    const bool returnedAfterBack = backSent;
+    comeBack.join();
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(pausedWhileAway);
-    EXPECT_TRUE(returnedAfterRestore) << "no pass may run while the window is minimised";
+    EXPECT_TRUE(returnedAfterBack) << "no pass may run while the window is away";
     EXPECT_FALSE(Mixer().paused);
     EXPECT_TRUE(BeepEndsWithin(50)) << "the sound resumes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, WindowAway,
+                         ::testing::Values(AwayAndBack{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                           AwayAndBack{"FocusLost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
