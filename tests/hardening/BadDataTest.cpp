@@ -3,6 +3,8 @@
 // gives the behaviour it promises for that damage, and plays the rest as usual.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -110,6 +112,29 @@ std::vector<Row> Rows() {
                         for (int i = 0; i < 1'000'000; ++i) course += "y,5,100\r\n";
                         Write(dir, "data/NormalEventList.txt", course + kAppleMissedAtOnce);
                     });
+
+    // A pipe would make an ordinary open wait for a writer, and /dev/zero never ends: neither
+    // is a file of the game's, so each is treated as missing.
+    const auto pipe = [](const char* name) {
+        return [name](const fs::path& dir) {
+            fs::remove(dir / name);
+            mkfifo((dir / name).c_str(), 0644);
+        };
+    };
+    const auto endless = [](const char* name) {
+        return [name](const fs::path& dir) {
+            fs::remove(dir / name);
+            fs::create_symlink("/dev/zero", dir / name);
+        };
+    };
+    rows.emplace_back("PictureIsAPipe", pipe("data/image/title.png"));
+    rows.emplace_back("PictureIsEndless", endless("data/image/GameOver.png"));
+    rows.emplace_back("SoundIsAPipe", pipe("data/bgm/gameover.mp3"), true, "bgm/gameover.mp3");
+    rows.emplace_back("SoundIsEndless", endless("data/bgm/stage.mp3"), true, "bgm/stage.mp3");
+    rows.emplace_back("CourseIsAPipe", pipe("data/NormalEventList.txt"), false, "", Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back("CourseIsEndless", endless("data/NormalEventList.txt"), false, "", Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back("StartFrameIsAPipe", pipe("StartFrame.txt"));
+    rows.emplace_back("StartFrameIsEndless", endless("StartFrame.txt"));
 
     // A start frame the course never reaches holds its apple back; one that cannot be read is 0.
     rows.emplace_back("StartFrameIntMax", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "2147483647\r\n"); }, false);
