@@ -12,11 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EventList list;
     std::map<LineResult, std::size_t> told;
     int lastLine = 0;
-    const bool opened = ReadEventList(path.c_str(), list, [&](int lineNumber, std::string_view line, LineResult result) {
-        if (lineNumber != lastLine + 1 || line.size() > 254) std::abort();
-        lastLine = lineNumber;
-        ++told[result];
-    });
+    const bool opened =
+        ReadEventList(path.c_str(), list, [&](int lineNumber, std::string_view line, LineResult result) {
+            if (lineNumber != lastLine + 1 || line.size() > 254) std::abort();
+            lastLine = lineNumber;
+            ++told[result];
+        });
     if (!opened) std::abort();
     // Every piece of a line takes at least one byte of the file, or two for an empty line.
     if (static_cast<std::size_t>(lastLine) > size) std::abort();

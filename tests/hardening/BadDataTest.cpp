@@ -2,7 +2,6 @@
 // miss → game over → title in lorimell-sim and checks that the game neither crashes nor stops,
 // gives the behaviour it promises for that damage, and plays the rest as usual.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cctype>
@@ -32,12 +31,12 @@ const std::string kAppleMissedAtOnce = "a,0,600,480,0,100\r\n";
 const std::string kWalk = "1 enter\n2\n150 enter\n151\n";
 constexpr long long kWalkPasses = 160;
 
-const char* const kPictures[] = {"image/title.png", "image/GameOver.png", "image/clear.png",
+const char* const kPictures[] = {"image/title.png",         "image/GameOver.png",       "image/clear.png",
                                  "image/lorimell_left.png", "image/lorimell_right.png", "image/apple.png",
-                                 "image/cloud.png", "image/allow.png", "image/extra.png"};
-const char* const kSounds[] = {"bgm/title.mp3", "bgm/stage.mp3", "bgm/gameover.mp3", "bgm/ending.mp3",
-                               "sound/decision.mp3", "sound/cancel.mp3", "sound/clear.mp3",
-                               "sound/item_get.wav", "sound/miss.wav"};
+                                 "image/cloud.png",         "image/allow.png",          "image/extra.png"};
+const char* const kSounds[] = {"bgm/title.mp3",   "bgm/stage.mp3",      "bgm/gameover.mp3",
+                               "bgm/ending.mp3",  "sound/decision.mp3", "sound/cancel.mp3",
+                               "sound/clear.mp3", "sound/item_get.wav", "sound/miss.wav"};
 
 using Texts = std::vector<std::string>;
 
@@ -45,12 +44,15 @@ struct Row {
     using Damage = std::function<void(const fs::path& dir)>;
     Row(std::string rowName, Damage rowDamage, bool gameOver = true, std::string silent = "",
         std::vector<std::string> has = {})
-        : name(std::move(rowName)), damage(std::move(rowDamage)), reachesGameOver(gameOver),
-          silentSound(std::move(silent)), traceHas(std::move(has)) {}
+        : name(std::move(rowName)),
+          damage(std::move(rowDamage)),
+          reachesGameOver(gameOver),
+          silentSound(std::move(silent)),
+          traceHas(std::move(has)) {}
     std::string name;
     Damage damage;
-    bool reachesGameOver;              // the course's apple is loaded and missed
-    std::string silentSound;           // a sound under data/ that must never start
+    bool reachesGameOver;     // the course's apple is loaded and missed
+    std::string silentSound;  // a sound under data/ that must never start
     std::vector<std::string> traceHas;
 };
 
@@ -68,50 +70,72 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 std::vector<Row> Rows() {
     std::vector<Row> rows;
-    rows.emplace_back("NoDataFolder", [](const fs::path& dir) { fs::remove_all(dir / "data"); }, false, "",
-                      Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back(
+        "NoDataFolder", [](const fs::path& dir) { fs::remove_all(dir / "data"); }, false, "",
+        Texts{"log data/NormalEventList.txt not found"});
     for (const char* picture : kPictures)
-        rows.emplace_back(std::string("Missing_") + picture, [picture](const fs::path& dir) { fs::remove(dir / "data" / picture); });
+        rows.emplace_back(std::string("Missing_") + picture,
+                          [picture](const fs::path& dir) { fs::remove(dir / "data" / picture); });
     for (const char* sound : kSounds)
-        rows.emplace_back(std::string("Missing_") + sound, [sound](const fs::path& dir) { fs::remove(dir / "data" / sound); },
-                        true, sound);
-    rows.emplace_back("Missing_NormalEventList", [](const fs::path& dir) { fs::remove(dir / "data/NormalEventList.txt"); },
-                    false, "", Texts{"log data/NormalEventList.txt not found"});
+        rows.emplace_back(
+            std::string("Missing_") + sound, [sound](const fs::path& dir) { fs::remove(dir / "data" / sound); }, true,
+            sound);
+    rows.emplace_back(
+        "Missing_NormalEventList", [](const fs::path& dir) { fs::remove(dir / "data/NormalEventList.txt"); }, false, "",
+        Texts{"log data/NormalEventList.txt not found"});
 
     rows.emplace_back("ZeroBytePicture", [](const fs::path& dir) { Write(dir, "data/image/title.png", ""); });
-    rows.emplace_back("TruncatedPicture", [](const fs::path& dir) { Write(dir, "data/image/apple.png", Half(dir / "data/image/apple.png")); });
-    rows.emplace_back("SoundAsPicture", [](const fs::path& dir) { fs::copy_file(dir / "data/sound/miss.wav", dir / "data/image/GameOver.png", fs::copy_options::overwrite_existing); });
-    rows.emplace_back("ZeroByteSound", [](const fs::path& dir) { Write(dir, "data/bgm/stage.mp3", ""); }, true, "bgm/stage.mp3");
-    rows.emplace_back("PictureAsMp3", [](const fs::path& dir) { fs::copy_file(dir / "data/image/apple.png", dir / "data/bgm/gameover.mp3", fs::copy_options::overwrite_existing); },
-                    true, "bgm/gameover.mp3");
-    rows.emplace_back("TextAsMp3", [](const fs::path& dir) { Write(dir, "data/bgm/title.mp3", "not a sound\r\n"); }, true, "bgm/title.mp3");
+    rows.emplace_back("TruncatedPicture", [](const fs::path& dir) {
+        Write(dir, "data/image/apple.png", Half(dir / "data/image/apple.png"));
+    });
+    rows.emplace_back("SoundAsPicture", [](const fs::path& dir) {
+        fs::copy_file(dir / "data/sound/miss.wav", dir / "data/image/GameOver.png",
+                      fs::copy_options::overwrite_existing);
+    });
+    rows.emplace_back(
+        "ZeroByteSound", [](const fs::path& dir) { Write(dir, "data/bgm/stage.mp3", ""); }, true, "bgm/stage.mp3");
+    rows.emplace_back(
+        "PictureAsMp3",
+        [](const fs::path& dir) {
+            fs::copy_file(dir / "data/image/apple.png", dir / "data/bgm/gameover.mp3",
+                          fs::copy_options::overwrite_existing);
+        },
+        true, "bgm/gameover.mp3");
+    rows.emplace_back(
+        "TextAsMp3", [](const fs::path& dir) { Write(dir, "data/bgm/title.mp3", "not a sound\r\n"); }, true,
+        "bgm/title.mp3");
     // The first half of an MP3 or a WAV still holds whole frames: that part plays.
-    rows.emplace_back("Mp3CutInHalf", [](const fs::path& dir) { Write(dir, "data/bgm/gameover.mp3", Half(LORIMELL_TONE_MP3)); },
-                    true, "", Texts{"start data/bgm/gameover.mp3"});
-    rows.emplace_back("WavCutInHalf", [](const fs::path& dir) { Write(dir, "data/sound/miss.wav", Half(dir / "data/sound/miss.wav")); },
-                    true, "", Texts{"start data/sound/miss.wav"});
+    rows.emplace_back(
+        "Mp3CutInHalf", [](const fs::path& dir) { Write(dir, "data/bgm/gameover.mp3", Half(LORIMELL_TONE_MP3)); }, true,
+        "", Texts{"start data/bgm/gameover.mp3"});
+    rows.emplace_back(
+        "WavCutInHalf",
+        [](const fs::path& dir) { Write(dir, "data/sound/miss.wav", Half(dir / "data/sound/miss.wav")); }, true, "",
+        Texts{"start data/sound/miss.wav"});
 
     rows.emplace_back("CourseWithNulBytes", [](const fs::path& dir) {
-                        Write(dir, "data/NormalEventList.txt", std::string("m,1,\0\0\r\n\0a,0,1,1,1,1\r\n", 22) + kAppleMissedAtOnce);
-                    });
+        Write(dir, "data/NormalEventList.txt", std::string("m,1,\0\0\r\n\0a,0,1,1,1,1\r\n", 22) + kAppleMissedAtOnce);
+    });
     rows.emplace_back("CourseWithA10MbLine", [](const fs::path& dir) {
-                        Write(dir, "data/NormalEventList.txt", std::string(10 << 20, 'x') + "\r\n" + kAppleMissedAtOnce);
-                    });
+        Write(dir, "data/NormalEventList.txt", std::string(10 << 20, 'x') + "\r\n" + kAppleMissedAtOnce);
+    });
     rows.emplace_back("CourseWithLfLineEnds", [](const fs::path& dir) {
-                        Write(dir, "data/NormalEventList.txt", "a,0,600,480,0,100\nc,0,0,0,1,0\nsome words\n");
-                    });
+        Write(dir, "data/NormalEventList.txt", "a,0,600,480,0,100\nc,0,0,0,1,0\nsome words\n");
+    });
     // Apples that fly off upwards and sideways are never missed; only the usual one is.
     rows.emplace_back("CourseWithAbsurdNumbers", [](const fs::path& dir) {
         Write(dir, "data/NormalEventList.txt",
-              "a,0,2147483647,0,1e308,-1e308\r\na,0,-2147483648,0,-1e308,-1e-308\r\nc,0,-2147483648,-2147483648,-1e308,1e308\r\n"
+              "a,0,2147483647,0,1e308,-1e308\r\na,0,-2147483648,0,-1e308,-1e-308\r\nc,0,-2147483648,-2147483648,-1e308,"
+              "1e308\r\n"
               "u,0,0,0,1e-308,-1e308\r\ny,0,-2147483648\r\ne,0:-2147483648,0,0,0\r\nr,2147483647\r\n"
-              "a,1,0,0,0,0\r\nr,0\r\n" + kAppleMissedAtOnce);
+              "a,1,0,0,0,0\r\nr,0\r\n" +
+                  kAppleMissedAtOnce);
     });
     rows.emplace_back("CourseOfAMillionLines", [](const fs::path& dir) {
-                        std::string course;
-                        for (int i = 0; i < 1'000'000; ++i) course += "y,5,100\r\n";
-                        Write(dir, "data/NormalEventList.txt", course + kAppleMissedAtOnce);
-                    });
+        std::string course;
+        for (int i = 0; i < 1'000'000; ++i) course += "y,5,100\r\n";
+        Write(dir, "data/NormalEventList.txt", course + kAppleMissedAtOnce);
+    });
 
     // A pipe would make an ordinary open wait for a writer, and /dev/zero never ends: neither
     // is a file of the game's, so each is treated as missing.
@@ -131,17 +155,23 @@ std::vector<Row> Rows() {
     rows.emplace_back("PictureIsEndless", endless("data/image/GameOver.png"));
     rows.emplace_back("SoundIsAPipe", pipe("data/bgm/gameover.mp3"), true, "bgm/gameover.mp3");
     rows.emplace_back("SoundIsEndless", endless("data/bgm/stage.mp3"), true, "bgm/stage.mp3");
-    rows.emplace_back("CourseIsAPipe", pipe("data/NormalEventList.txt"), false, "", Texts{"log data/NormalEventList.txt not found"});
-    rows.emplace_back("CourseIsEndless", endless("data/NormalEventList.txt"), false, "", Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back("CourseIsAPipe", pipe("data/NormalEventList.txt"), false, "",
+                      Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back("CourseIsEndless", endless("data/NormalEventList.txt"), false, "",
+                      Texts{"log data/NormalEventList.txt not found"});
     rows.emplace_back("StartFrameIsAPipe", pipe("StartFrame.txt"));
     rows.emplace_back("StartFrameIsEndless", endless("StartFrame.txt"));
 
     // A start frame the course never reaches holds its apple back; one that cannot be read is 0.
-    rows.emplace_back("StartFrameIntMax", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "2147483647\r\n"); }, false);
-    rows.emplace_back("StartFrameIntMin", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "-2147483648"); }, false);
+    rows.emplace_back(
+        "StartFrameIntMax", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "2147483647\r\n"); }, false);
+    rows.emplace_back(
+        "StartFrameIntMin", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "-2147483648"); }, false);
     rows.emplace_back("StartFrameTooBig", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "99999999999\r\n"); });
-    rows.emplace_back("StartFrameGarbage", [](const fs::path& dir) { Write(dir, "StartFrame.txt", "\x01\xff garbage 12\r\n"); });
-    rows.emplace_back("StartFrameIsAFolder", [](const fs::path& dir) { fs::create_directories(dir / "StartFrame.txt/x"); });
+    rows.emplace_back("StartFrameGarbage",
+                      [](const fs::path& dir) { Write(dir, "StartFrame.txt", "\x01\xff garbage 12\r\n"); });
+    rows.emplace_back("StartFrameIsAFolder",
+                      [](const fs::path& dir) { fs::create_directories(dir / "StartFrame.txt/x"); });
     return rows;
 }
 

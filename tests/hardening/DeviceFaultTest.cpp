@@ -1,8 +1,7 @@
 // Device faults in the real window backend, under SDL's dummy video driver: no audio device,
 // the device lost mid-run, the pad unplugged and plugged in again, the window minimised.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -146,9 +145,10 @@ TEST_P(WindowAway, HoldsTheLoopWithSoundPausedUntilBack) {
     EXPECT_TRUE(BeepEndsWithin(50)) << "the sound resumes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, WindowAway,
-                         ::testing::Values(AwayAndBack{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-                                           AwayAndBack{"FocusLost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Events, WindowAway,
+    ::testing::Values(AwayAndBack{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                      AwayAndBack{"FocusLost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

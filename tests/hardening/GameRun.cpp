@@ -48,9 +48,17 @@ GameRun GameRunner::Run(const std::filesystem::path& dir, const std::string& scr
                         const RunOptions& options) {
     fixtures::WriteFile(out_ / "script.txt", script);
     std::filesystem::remove(out_ / "trace.txt");
-    std::vector<std::string> args = {LORIMELL_SIM_PATH, "--dir", dir.string(), "--script", (out_ / "script.txt").string(),
-                                     "--trace", (out_ / "trace.txt").string(), "--passes", std::to_string(passes)};
-    for (long long pass : options.shots) args.insert(args.end(), {"--shot", std::to_string(pass) + ":" + Shot(pass).string()});
+    std::vector<std::string> args = {LORIMELL_SIM_PATH,
+                                     "--dir",
+                                     dir.string(),
+                                     "--script",
+                                     (out_ / "script.txt").string(),
+                                     "--trace",
+                                     (out_ / "trace.txt").string(),
+                                     "--passes",
+                                     std::to_string(passes)};
+    for (long long pass : options.shots)
+        args.insert(args.end(), {"--shot", std::to_string(pass) + ":" + Shot(pass).string()});
     if (options.memory) args.insert(args.end(), {"--memory", (out_ / "memory.txt").string()});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -100,7 +108,10 @@ int CountPixels(const std::filesystem::path& shot, int left, int top, int right,
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
             const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
-            count += test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)) ? 1 : 0;
+            count +=
+                test(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF))
+                    ? 1
+                    : 0;
         }
     return count;
 }

@@ -9,7 +9,7 @@
 namespace hardening {
 
 struct GameRun {
-    int exitCode = -1;                 // -1 when the process died from a signal
+    int exitCode = -1;  // -1 when the process died from a signal
     std::vector<std::string> trace;
     // Per pass, when asked for: resident size, and the highest it has been so far.
     std::vector<long long> residentKb;
@@ -17,9 +17,9 @@ struct GameRun {
 };
 
 struct RunOptions {
-    std::vector<long long> shots;       // passes to capture, as Shot(pass)
-    bool unprivileged = false;          // run as "nobody" when started as root
-    bool memory = false;                // fill residentKb
+    std::vector<long long> shots;  // passes to capture, as Shot(pass)
+    bool unprivileged = false;     // run as "nobody" when started as root
+    bool memory = false;           // fill residentKb
 };
 
 class GameRunner {

@@ -1,9 +1,8 @@
 // Damaged or odd files must not make the kit spin, wait or reserve memory for data that is not
 // there: the line reader with a 1-byte buffer, PNG and WAV chunks claiming more than the file
 // holds, pipes, devices and folders in place of files.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

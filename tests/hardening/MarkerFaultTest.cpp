@@ -25,8 +25,8 @@ constexpr long long kPasses = 1410;
 struct MarkerRow {
     const char* name;
     std::function<void(const fs::path& dir)> damage;
-    bool unlocks;                 // the marker was written and opens for reading
-    bool needsOrdinaryUser;       // permission bits only stop a user who is not root
+    bool unlocks;            // the marker was written and opens for reading
+    bool needsOrdinaryUser;  // permission bits only stop a user who is not root
 };
 
 void PrintTo(const MarkerRow& row, std::ostream* out) { *out << row.name; }
@@ -36,17 +36,22 @@ fs::path Marker(const fs::path& dir) { return dir / "UnlockExtraMode.txt"; }
 const MarkerRow kRows[] = {
     {"Writable", [](const fs::path&) {}, true, false},
     {"MarkerIsAFolder", [](const fs::path& dir) { fs::create_directory(Marker(dir)); }, false, false},
-    {"MarkerPointsIntoAMissingFolder", [](const fs::path& dir) { fs::create_symlink(dir / "gone/marker", Marker(dir)); }, false, false},
+    {"MarkerPointsIntoAMissingFolder",
+     [](const fs::path& dir) { fs::create_symlink(dir / "gone/marker", Marker(dir)); }, false, false},
     {"MarkerIsASymlinkLoop", [](const fs::path& dir) { fs::create_symlink(Marker(dir), Marker(dir)); }, false, false},
-    {"ReadOnlyWorkingFolder", [](const fs::path& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec |
-                                                                                 fs::perms::group_read | fs::perms::group_exec |
-                                                                                 fs::perms::others_read | fs::perms::others_exec); },
+    {"ReadOnlyWorkingFolder",
+     [](const fs::path& dir) {
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+     },
      false, true},
-    {"UnreadableMarker", [](const fs::path& dir) {
+    {"UnreadableMarker",
+     [](const fs::path& dir) {
          fixtures::WriteFile(Marker(dir), "");
          fs::permissions(Marker(dir), fs::perms::none);
          fs::permissions(dir, fs::perms::all);
-     }, false, true},
+     },
+     false, true},
 };
 
 class MarkerFault : public ::testing::TestWithParam<MarkerRow> {
@@ -71,7 +76,8 @@ TEST_P(MarkerFault, EndingAndTitleCarryOn) {
     EXPECT_EQ(run.trace.back(), std::to_string(kPasses) + " exit 0");
     hardening::GameRun finishing = run;  // up to the try at "EXTRA START", which may start a course
     finishing.trace.resize(static_cast<std::size_t>(
-        std::find_if(run.trace.begin(), run.trace.end(), [](const std::string& line) { return std::atoll(line.c_str()) >= 1407; }) -
+        std::find_if(run.trace.begin(), run.trace.end(),
+                     [](const std::string& line) { return std::atoll(line.c_str()) >= 1407; }) -
         run.trace.begin()));
     EXPECT_EQ(CountTrace(finishing, "start data/sound/clear.mp3"), 1);
     EXPECT_EQ(CountTrace(finishing, "start data/bgm/ending.mp3"), 1);

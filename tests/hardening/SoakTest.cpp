@@ -84,7 +84,8 @@ TEST(Soak, LastRoundIsTheFirstOneAgain) {
     const long long first = plan.roundStart.front();
     const long long last = plan.roundStart.back();
     std::vector<long long> shots;
-    for (long long offset : {kTitleFrame, kStageFrame, kGameOverFrame}) shots.insert(shots.end(), {first + offset, last + offset});
+    for (long long offset : {kTitleFrame, kStageFrame, kGameOverFrame})
+        shots.insert(shots.end(), {first + offset, last + offset});
 
     hardening::GameRunner runner;
     const auto run = runner.Run(dir.path(), plan.script, plan.passes, {shots, false, true});
@@ -106,7 +107,8 @@ TEST(Soak, LastRoundIsTheFirstOneAgain) {
     // Resident size after the last round against a tenth of the way in. AddressSanitizer's
     // quarantine keeps freed memory on purpose, so there LeakSanitizer's verdict counts instead.
     if (BuiltWithAddressSanitizer()) return;
-    const long long early = run.residentKb.at(static_cast<std::size_t>(plan.roundStart[static_cast<std::size_t>(cycles / 10)] - 1));
+    const long long early =
+        run.residentKb.at(static_cast<std::size_t>(plan.roundStart[static_cast<std::size_t>(cycles / 10)] - 1));
     const long long late = run.residentKb.at(static_cast<std::size_t>(plan.passes - 1));
     RecordProperty("resident_kb_early", std::to_string(early));
     RecordProperty("resident_kb_last", std::to_string(late));
