@@ -73,6 +73,9 @@ std::vector<Row> Rows() {
     rows.emplace_back(
         "NoDataFolder", [](const fs::path& dir) { fs::remove_all(dir / "data"); }, false, "",
         Texts{"log data/NormalEventList.txt not found"});
+    rows.emplace_back(
+        "DataIsAFile", [](const fs::path& dir) { Write(dir, "data", "not a folder"); }, false, "",
+        Texts{"log data/NormalEventList.txt not found"});
     for (const char* picture : kPictures)
         rows.emplace_back(std::string("Missing_") + picture,
                           [picture](const fs::path& dir) { fs::remove(dir / "data" / picture); });
