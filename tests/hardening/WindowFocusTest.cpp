@@ -1,0 +1,138 @@
+// The real game in an Xvfb window, its sound going to SDL's disk driver: moving the keyboard
+// focus away silences it and bringing the focus back resumes it. (Xvfb has no window manager,
+// so a real minimise cannot be asked for; the focus can, with xdotool windowfocus.)
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/Fixtures.h"
+
+#ifndef LORIMELL_GAME_PATH
+#error "LORIMELL_GAME_PATH must name the game binary"
+#endif
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe)) text += chunk;
+        pclose(pipe);
+    }
+    return text;
+}
+
+pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        for (std::string& setting : environment) putenv(setting.data());
+        std::vector<char*> argv;
+        for (std::string& arg : command) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+int WaitExit(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Polls until `ready` holds, for at most about ten seconds, so that a broken run cannot hang.
+template <class F>
+bool WaitFor(F ready) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Whether the last 2048 sample frames the device was given hold any sound.
+enum class Heard { Nothing, Silence, Sound };
+
+Heard LatestOutput(const std::filesystem::path& raw) {
+    std::ifstream in(raw, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    constexpr std::streamoff kTail = 2048 * 4;
+    if (size < kTail) return Heard::Nothing;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(kTail / 2));
+    in.seekg((size - kTail) / 4 * 4);
+    in.read(reinterpret_cast<char*>(samples.data()), kTail);
+    for (std::int16_t sample : samples)
+        if (sample != 0) return Heard::Sound;
+    return Heard::Silence;
+}
+
+class WindowFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display_ = ":" + std::to_string(600 + getpid() % 300);
+        const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
+        server_ = Spawn(dir_.path(), {"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); })) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        if (game_ > 0) {
+            kill(game_, SIGKILL);
+            WaitExit(game_);
+        }
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            WaitExit(server_);
+        }
+    }
+    std::string X(const std::string& command) { return Output("DISPLAY=" + display_ + " " + command + " 2>/dev/null"); }
+
+    fixtures::TempDir dir_;
+    std::string display_;
+    pid_t server_ = -1;
+    pid_t game_ = -1;
+};
+
+TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
+    fixtures::WriteGameData(dir_.path());
+    fixtures::WriteToneWav(dir_ / "data/bgm/title.mp3", 250000, 1000);  // past the title's start position
+    const std::filesystem::path raw = dir_ / "sound.raw";
+    // The X11 client libraries keep allocations until exit; our own leaks are checked headless.
+    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
+                  {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                   "SDL_DISKAUDIOFILE=" + raw.string(), "ASAN_OPTIONS=detect_leaks=0"});
+    std::string window;
+    ASSERT_TRUE(WaitFor([&] {
+        window = X("xdotool search --name '^LORIMELL CATCH!$'");
+        return !window.empty();
+    })) << "no window";
+    window = window.substr(0, window.find('\n'));
+    std::string root = X("xwininfo -root");
+    root = root.substr(root.find("Window id: ") + 11);
+    root = root.substr(0, root.find(' '));
+
+    X("xdotool windowfocus --sync " + window);
+    EXPECT_TRUE(WaitFor([&] { return LatestOutput(raw) == Heard::Sound; })) << "the title music plays";
+    X("xdotool windowfocus --sync " + root);
+    EXPECT_TRUE(WaitFor([&] { return LatestOutput(raw) == Heard::Silence; })) << "paused while away";
+    X("xdotool windowfocus --sync " + window);
+    EXPECT_TRUE(WaitFor([&] { return LatestOutput(raw) == Heard::Sound; })) << "resumed when back";
+
+    kill(game_, SIGTERM);  // SDL turns this into the window's close request
+    EXPECT_EQ(WaitExit(game_), 0);
+    game_ = -1;
+}
+
+}  // namespace
