@@ -1,0 +1,43 @@
+// Where every apple of a course is, frame by frame, when nobody catches it, and where the
+// girl would have to stand to catch it.
+#pragma once
+
+#include <vector>
+
+#include "stage/EventList.h"
+
+// The frames of a run the tools look at: the stage from its start frame to the frame in
+// which Enter can first take the player back to the title after the ending.
+inline constexpr int kClearFrame = 9380;
+inline constexpr int kReturnFrame = 10698;
+
+struct AppleStep {
+    int lo = 1;  // she catches it in this frame when lo <= playerX <= hi
+    int hi = 0;
+    bool empty() const { return lo > hi; }
+};
+
+struct AppleTrack {
+    int index = 0;       // place in the course's appleEvents
+    int startFrame = 0;  // the frame it comes into play
+    int firstFrame = 0;  // first frame in `steps`, the same as startFrame
+    std::vector<AppleStep> steps;  // one per frame in play, from firstFrame on
+    double x = 0.0;      // its start position, for messages
+    double y = 0.0;
+    bool mustCatch = false;  // it falls past the bottom within the run unless caught
+    int missFrame = 0;       // when mustCatch: the frame in which it would be missed
+    int lastChance = 0;      // the last frame in which she can catch it; before firstFrame if never
+    int lastFrame() const { return firstFrame + static_cast<int>(steps.size()) - 1; }
+};
+
+struct AppleTracks {
+    int startFrame = 0;
+    int endFrame = 0;
+    std::vector<AppleTrack> apples;         // in the order of appleEvents
+    std::vector<std::vector<int>> inPlay;   // per frame from startFrame: apples in play, in list order
+    const std::vector<int>& InPlayAt(int frame) const { return inPlay[static_cast<std::size_t>(frame - startFrame)]; }
+};
+
+// Runs the timeline, expiry and motion exactly as the stage does, from `startFrame` to
+// `endFrame`, with no catches; a missed apple leaves play as it would end the run.
+AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame);

@@ -1,0 +1,266 @@
+// A beam search over the girl's position and speed, frame by frame, with the stage's own
+// steering; apples fall the same whatever she does, so only which ones she has caught matters.
+#include "tools/course/CourseSolver.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/Platform.h"
+#include "stage/Steering.h"
+
+namespace {
+
+constexpr int kInputs[3] = {0, kPadLeft, kPadRight};
+constexpr int kNoMargin = 100000;
+constexpr std::size_t kMaxInPlay = 64;  // pending apples are bits of one word
+
+struct State {
+    int x = 285;
+    double speed = 0.0;
+    std::uint64_t pending = 0;  // bit i: apple i of this frame's in-play list not caught yet
+    int margin = kNoMargin;
+    int tightestApple = -1;
+    int caught = 0;
+    std::uint32_t parent = 0;
+    int input = 0;
+    int urgency = 0;  // ranking: how much slack the most pressing apple still leaves
+};
+
+// Where and when an apple is easiest to catch, for estimating how far off she is.
+struct Target {
+    int centre = 0;
+    int halfWidth = 0;
+};
+
+Target WidestStep(const AppleTrack& track) {
+    Target best;
+    int width = -1;
+    for (const AppleStep& step : track.steps) {
+        if (!step.empty() && step.hi - step.lo > width) {
+            width = step.hi - step.lo;
+            best = {(step.lo + step.hi) / 2, width / 2};
+        }
+    }
+    return best;
+}
+
+class Search {
+public:
+    Search(const AppleTracks& tracks, const SolveOptions& options) : tracks_(tracks), options_(options) {
+        for (const AppleTrack& track : tracks.apples) {
+            targets_.push_back(WidestStep(track));
+            if (track.mustCatch && !track.steps.empty()) {
+                lastFrame_ = std::max(lastFrame_, track.missFrame);
+                mustCatch_.push_back(track.index);
+            }
+        }
+    }
+
+    SolveResult Run() {
+        SolveResult result;
+        result.mustCatch = static_cast<int>(mustCatch_.size());
+        std::vector<State> frontier(1);
+        std::vector<int> previousList;
+        for (int frame = tracks_.startFrame; frame <= lastFrame_; ++frame) {
+            const std::vector<int>& list = tracks_.InPlayAt(frame);
+            if (list.size() > kMaxInPlay) throw std::runtime_error("more than 64 apples in play at once");
+            std::vector<State> next = Step(frame, frontier, previousList, list);
+            if (next.empty()) return Failure(result, frame);
+            frontier = std::move(next);
+            previousList = list;
+        }
+        const State& best = frontier.front();
+        result.cleared = true;
+        result.caught = best.caught;
+        result.tightestMargin = best.margin == kNoMargin ? 0 : best.margin;
+        result.tightestApple = best.tightestApple;
+        result.padBits = Inputs(best);
+        return result;
+    }
+
+private:
+    std::vector<State> Step(int frame, const std::vector<State>& frontier, const std::vector<int>& previousList,
+                            const std::vector<int>& list) {
+        // Bit j of the new list takes bit from[j] of the old one, or is a newcomer.
+        std::uint64_t newcomers = 0;
+        std::vector<int> from(list.size(), -1);
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            const auto old = std::find(previousList.begin(), previousList.end(), list[j]);
+            if (old == previousList.end()) newcomers |= std::uint64_t{1} << j;
+            else from[j] = static_cast<int>(old - previousList.begin());
+        }
+        std::vector<State> candidates;
+        kills_.clear();
+        for (std::size_t p = 0; p < frontier.size(); ++p) {
+            const State& before = frontier[p];
+            std::uint64_t pending = newcomers;
+            for (std::size_t j = 0; j < list.size(); ++j)
+                if (from[j] >= 0 && (before.pending >> from[j] & 1u)) pending |= std::uint64_t{1} << j;
+            for (int input = 0; input < 3; ++input) {
+                State after = before;
+                after.parent = static_cast<std::uint32_t>(p);
+                after.input = input;
+                after.pending = pending;
+                bool facingRight = true;
+                SteerPlayer(kInputs[input], options_.extraCourse, after.x, after.speed, facingRight);
+                if (Judge(frame, list, after)) candidates.push_back(after);
+            }
+        }
+        std::vector<State> kept = KeepBest(frame, std::move(candidates));
+        history_.emplace_back();
+        for (const State& state : kept) history_.back().push_back(state.parent << 2 | static_cast<std::uint32_t>(state.input));
+        return kept;
+    }
+
+    // The catch test of one frame for one plan; false when an apple falls.
+    bool Judge(int frame, const std::vector<int>& list, State& state) {
+        for (std::uint64_t bits = state.pending; bits != 0; bits &= bits - 1) {
+            const int j = std::countr_zero(bits);
+            const AppleTrack& track = tracks_.apples[static_cast<std::size_t>(list[static_cast<std::size_t>(j)])];
+            const AppleStep& step = track.steps[static_cast<std::size_t>(frame - track.firstFrame)];
+            if (step.lo <= state.x && state.x <= step.hi) {
+                state.pending &= ~(std::uint64_t{1} << j);
+                ++state.caught;
+                if (track.mustCatch && track.lastChance - frame < state.margin) {
+                    state.margin = track.lastChance - frame;
+                    state.tightestApple = track.index;
+                }
+            } else if (track.mustCatch && frame == track.lastChance) {
+                NearMiss(track, state.x, step);
+                if (frame == track.missFrame) {
+                    Kill(track);
+                    return false;
+                }
+            } else if (track.mustCatch && frame == track.missFrame) {
+                Kill(track);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // How close a plan came to an apple in the last frame it could be caught.
+    void NearMiss(const AppleTrack& track, int x, const AppleStep& step) {
+        const int distance = x < step.lo ? step.lo - x : x - step.hi;
+        auto [it, added] = nearMiss_.emplace(track.index, distance);
+        if (!added) it->second = std::min(it->second, distance);
+    }
+
+    void Kill(const AppleTrack& track) { kills_.insert(track.index); }
+
+    // Frames to spare for the most pressing apple: pending ones, and the next to come.
+    int Urgency(int frame, const std::vector<int>& list, const State& state) const {
+        int urgency = kNoMargin;
+        for (std::uint64_t bits = state.pending; bits != 0; bits &= bits - 1) {
+            const AppleTrack& track = tracks_.apples[static_cast<std::size_t>(list[static_cast<std::size_t>(std::countr_zero(bits))])];
+            if (track.mustCatch) urgency = std::min(urgency, Slack(frame, track, state));
+        }
+        const auto next = std::upper_bound(mustCatch_.begin(), mustCatch_.end(), frame,
+                                           [this](int f, int index) { return f < tracks_.apples[static_cast<std::size_t>(index)].firstFrame; });
+        if (next != mustCatch_.end()) urgency = std::min(urgency, Slack(frame, tracks_.apples[static_cast<std::size_t>(*next)], state));
+        return urgency;
+    }
+
+    int Slack(int frame, const AppleTrack& track, const State& state) const {
+        const Target& target = targets_[static_cast<std::size_t>(track.index)];
+        const int offset = target.centre - state.x;
+        double distance = std::max(0, std::abs(offset) - target.halfWidth);
+        double frames = distance / 4.0;
+        if (options_.extraCourse && distance > 0) {
+            const double toward = offset > 0 ? state.speed : -state.speed;
+            // Turning round costs the braking and the ground lost; speeding up costs half the build-up.
+            if (toward < 0) frames += -toward / 0.14 + toward * toward / 0.28 / 4.0 + 16.0;
+            else frames += (4.4 - std::min(toward, 4.4)) / 0.28;
+        }
+        return track.lastChance - frame - static_cast<int>(std::ceil(frames));
+    }
+
+    std::vector<State> KeepBest(int frame, std::vector<State> candidates) {
+        const std::vector<int>& list = tracks_.InPlayAt(frame);
+        // Same place and speed: keep only plans that no other beats on both caught apples and margin.
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> byPlace;
+        std::vector<State> unique;
+        for (State& candidate : candidates) {
+            std::uint64_t speedBits = 0;
+            std::memcpy(&speedBits, &candidate.speed, sizeof speedBits);
+            const std::uint64_t key = static_cast<std::uint64_t>(candidate.x) * 0x9E3779B97F4A7C15ull ^ speedBits;
+            std::vector<std::size_t>& same = byPlace[key];
+            bool beaten = false;
+            for (std::size_t& other : same) {
+                State& kept = unique[other];
+                if (kept.x != candidate.x || kept.speed != candidate.speed) continue;
+                const bool keptCovers = (kept.pending & ~candidate.pending) == 0 && kept.margin >= candidate.margin;
+                const bool candidateCovers = (candidate.pending & ~kept.pending) == 0 && candidate.margin >= kept.margin;
+                if (keptCovers) { beaten = true; break; }
+                if (candidateCovers) { kept = candidate; beaten = true; break; }
+            }
+            if (beaten) continue;
+            same.push_back(unique.size());
+            unique.push_back(candidate);
+        }
+        for (State& state : unique) state.urgency = Urgency(frame, list, state);
+        const auto better = [](const State& a, const State& b) {
+            const int aScore = std::min(a.margin, a.urgency);
+            const int bScore = std::min(b.margin, b.urgency);
+            if (aScore != bScore) return aScore > bScore;
+            if (a.urgency != b.urgency) return a.urgency > b.urgency;
+            if (a.margin != b.margin) return a.margin > b.margin;
+            if (a.x != b.x) return a.x < b.x;
+            if (a.speed != b.speed) return a.speed < b.speed;
+            return a.pending < b.pending;
+        };
+        const std::size_t keep = std::min(unique.size(), options_.beamWidth);
+        std::partial_sort(unique.begin(), unique.begin() + static_cast<std::ptrdiff_t>(keep), unique.end(), better);
+        unique.resize(keep);
+        return unique;
+    }
+
+    std::vector<int> Inputs(const State& last) const {
+        std::vector<int> inputs(history_.size());
+        std::uint32_t at = last.parent << 2 | static_cast<std::uint32_t>(last.input);
+        for (std::size_t frame = history_.size(); frame-- > 0;) {
+            inputs[frame] = kInputs[at & 3u];
+            if (frame > 0) at = history_[frame - 1][at >> 2];
+        }
+        return inputs;
+    }
+
+    SolveResult Failure(SolveResult& result, int frame) const {
+        result.failedFrame = frame;
+        // Of the apples that fell in this frame, the one missed by the narrowest gap.
+        int best = INT_MAX;
+        for (const int index : kills_) {
+            const auto near = nearMiss_.find(index);
+            const int distance = near == nearMiss_.end() ? INT_MAX : near->second;
+            if (result.failedApple < 0 || distance < best) {
+                best = distance;
+                result.failedApple = index;
+            }
+        }
+        result.failedDistance = best;
+        return result;
+    }
+
+    const AppleTracks& tracks_;
+    const SolveOptions& options_;
+    std::vector<Target> targets_;
+    std::vector<int> mustCatch_;  // apples in order of their start frames
+    int lastFrame_ = INT_MIN;
+    std::vector<std::vector<std::uint32_t>> history_;  // per frame: parent << 2 | input of each kept plan
+    std::set<int> kills_;         // apples that fell in this frame in some plan
+    std::map<int, int> nearMiss_;  // apple to the smallest gap by which a plan missed it
+};
+
+}  // namespace
+
+SolveResult SolveCourse(const AppleTracks& tracks, const SolveOptions& options) {
+    return Search(tracks, options).Run();
+}
