@@ -1,12 +1,13 @@
 // lorimell-course: checks a course file and finds a way to clear it.
 //
 //   lorimell-course check FILE
-//   lorimell-course solve FILE [--extra] [--start FRAME]
+//   lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]
 //
 // check lists the lines the game skips or reads in part and sums the course up; it exits
 // with 1 when there is such a line. solve prints a lorimell-sim script that clears the course
 // from the title screen, and its report on standard error; it exits with 1 when some apple
-// cannot be caught. Both exit with 2 when the command line is wrong or the file is missing.
+// cannot be caught; --margins lists every apple's margin and reaction slack in the plan, and
+// --beam sets how many plans the search keeps each frame. Both exit with 2 when the command line is wrong or the file is missing.
 #include <cstdio>
 #include <climits>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "tools/course/CourseCheck.h"
 #include "tools/course/CourseFile.h"
 #include "tools/course/CourseSolver.h"
+#include "tools/course/PlanReview.h"
 #include "tools/course/SimScript.h"
 
 namespace {
@@ -26,7 +28,7 @@ int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "lorimell-course: %s\n"
                  "usage: lorimell-course check FILE\n"
-                 "       lorimell-course solve FILE [--extra] [--start FRAME]\n",
+                 "       lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]\n",
                  why.c_str());
     return kUsageError;
 }
@@ -48,10 +50,20 @@ std::string DescribeApple(const Course& course, const AppleTrack& track) {
            std::to_string(track.startFrame) + ", x " + std::to_string(static_cast<long long>(track.x) + 32) + ")";
 }
 
-int Solve(const Course& course, bool extraCourse, int startFrame) {
+// One line per apple that must be caught, by its last chance.
+void ListMargins(const Course& course, const AppleTracks& tracks, const PlanReview& review) {
+    for (const ApplePace& pace : review.apples) {
+        std::fprintf(stderr, "  %s caught in frame %d, margin %d, reaction slack %d\n",
+                     DescribeApple(course, tracks.apples[static_cast<std::size_t>(pace.apple)]).c_str(), pace.caught,
+                     pace.margin, pace.reaction);
+    }
+}
+
+int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, std::size_t beamWidth) {
     const AppleTracks tracks = TrackApples(course.events, startFrame, kReturnFrame);
     SolveOptions options;
     options.extraCourse = extraCourse;
+    options.beamWidth = beamWidth;
     const SolveResult result = SolveCourse(tracks, options);
     if (!result.cleared) {
         const AppleTrack& track = tracks.apples[static_cast<std::size_t>(result.failedApple)];
@@ -67,10 +79,16 @@ int Solve(const Course& course, bool extraCourse, int startFrame) {
     std::string report = std::string(extraCourse ? "extra" : "normal") + " course from frame " + std::to_string(startFrame) +
                          ": " + std::to_string(result.mustCatch) + " apples to catch, " + std::to_string(result.caught) +
                          " caught\n";
-    if (result.tightestApple >= 0)
-        report += "tightest margin " + std::to_string(result.tightestMargin) + " frames, at the " +
-                  DescribeApple(course, tracks.apples[static_cast<std::size_t>(result.tightestApple)]) + "\n";
+    const PlanReview review = ReviewPlan(tracks, result.padBits, extraCourse);
+    if (!review.apples.empty()) {
+        const auto apple = [&](int index) { return DescribeApple(course, tracks.apples[static_cast<std::size_t>(index)]); };
+        report += "tightest margin " + std::to_string(review.tightestMargin) + " frames, at the " +
+                  apple(review.tightestMarginApple) + "\n";
+        report += "least reaction slack " + std::to_string(review.leastReaction) + " frames, at the " +
+                  apple(review.leastReactionApple) + "\n";
+    }
     std::fputs(report.c_str(), stderr);
+    if (margins) ListMargins(course, tracks, review);
     ScriptOptions script;
     script.extraCourse = extraCourse;
     script.startFrame = startFrame;
@@ -86,11 +104,20 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     const std::string path = argv[2];
     bool extraCourse = false;
+    bool margins = false;
     int startFrame = 0;
+    std::size_t beamWidth = SolveOptions{}.beamWidth;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--extra") {
             extraCourse = true;
+        } else if (arg == "--beam" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 1 || value > 1000000) return Usage("--beam takes a count of plans");
+            beamWidth = static_cast<std::size_t>(value);
+        } else if (arg == "--margins") {
+            margins = true;
         } else if (arg == "--start" && i + 1 < argc) {
             char* end = nullptr;
             const long value = std::strtol(argv[++i], &end, 10);
@@ -103,5 +130,5 @@ int main(int argc, char** argv) {
     if (command != "check" && command != "solve") return Usage("unknown command '" + command + "'");
     Course course;
     if (!LoadCourse(path, course)) return Usage("cannot open " + path);
-    return command == "check" ? Check(course) : Solve(course, extraCourse, startFrame);
+    return command == "check" ? Check(course) : Solve(course, extraCourse, startFrame, margins, beamWidth);
 }

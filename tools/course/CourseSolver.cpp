@@ -77,7 +77,7 @@ public:
             frontier = std::move(next);
             previousList = list;
         }
-        const State& best = frontier.front();
+        const State& best = *std::min_element(frontier.begin(), frontier.end(), Better);
         result.cleared = true;
         result.caught = best.caught;
         result.tightestMargin = best.margin == kNoMargin ? 0 : best.margin;
@@ -98,6 +98,7 @@ private:
             else from[j] = static_cast<int>(old - previousList.begin());
         }
         std::vector<State> candidates;
+        candidates.reserve(frontier.size() * 3);
         kills_.clear();
         for (std::size_t p = 0; p < frontier.size(); ++p) {
             const State& before = frontier[p];
@@ -183,18 +184,33 @@ private:
         return track.lastChance - frame - static_cast<int>(std::ceil(frames));
     }
 
+    // The plan that leaves the most slack first; the rest only makes the choice repeatable.
+    static bool Better(const State& a, const State& b) {
+        const int aScore = std::min(a.margin, a.urgency);
+        const int bScore = std::min(b.margin, b.urgency);
+        if (aScore != bScore) return aScore > bScore;
+        if (a.urgency != b.urgency) return a.urgency > b.urgency;
+        if (a.margin != b.margin) return a.margin > b.margin;
+        if (a.x != b.x) return a.x < b.x;
+        if (a.speed != b.speed) return a.speed < b.speed;
+        return a.pending < b.pending;
+    }
+
     std::vector<State> KeepBest(int frame, std::vector<State> candidates) {
         const std::vector<int>& list = tracks_.InPlayAt(frame);
-        // Same place and speed: keep only plans that no other beats on both caught apples and margin.
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> byPlace;
+        // Same place and speed: keep only plans that no other beats on both caught apples and
+        // margin. Plans of one place are chained through `sameNext_`, heads in `firstAt_`.
+        firstAt_.clear();
+        sameNext_.clear();
         std::vector<State> unique;
+        unique.reserve(candidates.size());
         for (State& candidate : candidates) {
             std::uint64_t speedBits = 0;
             std::memcpy(&speedBits, &candidate.speed, sizeof speedBits);
             const std::uint64_t key = static_cast<std::uint64_t>(candidate.x) * 0x9E3779B97F4A7C15ull ^ speedBits;
-            std::vector<std::size_t>& same = byPlace[key];
+            const auto [head, fresh] = firstAt_.emplace(key, kNone);
             bool beaten = false;
-            for (std::size_t& other : same) {
+            for (std::uint32_t other = head->second; other != kNone; other = sameNext_[other]) {
                 State& kept = unique[other];
                 if (kept.x != candidate.x || kept.speed != candidate.speed) continue;
                 const bool keptCovers = (kept.pending & ~candidate.pending) == 0 && kept.margin >= candidate.margin;
@@ -203,24 +219,25 @@ private:
                 if (candidateCovers) { kept = candidate; beaten = true; break; }
             }
             if (beaten) continue;
-            same.push_back(unique.size());
+            sameNext_.push_back(head->second);
+            head->second = static_cast<std::uint32_t>(unique.size());
             unique.push_back(candidate);
         }
         for (State& state : unique) state.urgency = Urgency(frame, list, state);
-        const auto better = [](const State& a, const State& b) {
-            const int aScore = std::min(a.margin, a.urgency);
-            const int bScore = std::min(b.margin, b.urgency);
-            if (aScore != bScore) return aScore > bScore;
-            if (a.urgency != b.urgency) return a.urgency > b.urgency;
-            if (a.margin != b.margin) return a.margin > b.margin;
-            if (a.x != b.x) return a.x < b.x;
-            if (a.speed != b.speed) return a.speed < b.speed;
-            return a.pending < b.pending;
-        };
-        const std::size_t keep = std::min(unique.size(), options_.beamWidth);
-        std::partial_sort(unique.begin(), unique.begin() + static_cast<std::ptrdiff_t>(keep), unique.end(), better);
-        unique.resize(keep);
-        return unique;
+        const auto better = Better;
+        if (unique.size() <= options_.beamWidth) return unique;
+        // Only which plans stay matters, not their order: select on indices, which move cheaply.
+        std::vector<std::uint32_t> order(unique.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        const auto nth = order.begin() + static_cast<std::ptrdiff_t>(options_.beamWidth);
+        std::nth_element(order.begin(), nth, order.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return better(unique[a], unique[b]); });
+        order.resize(options_.beamWidth);
+        std::sort(order.begin(), order.end());
+        std::vector<State> kept;
+        kept.reserve(order.size());
+        for (const std::uint32_t i : order) kept.push_back(unique[i]);
+        return kept;
     }
 
     std::vector<int> Inputs(const State& last) const {
@@ -255,6 +272,9 @@ private:
     std::vector<int> mustCatch_;  // apples in order of their start frames
     int lastFrame_ = INT_MIN;
     std::vector<std::vector<std::uint32_t>> history_;  // per frame: parent << 2 | input of each kept plan
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    std::unordered_map<std::uint64_t, std::uint32_t> firstAt_;
+    std::vector<std::uint32_t> sameNext_;
     std::set<int> kills_;         // apples that fell in this frame in some plan
     std::map<int, int> nearMiss_;  // apple to the smallest gap by which a plan missed it
 };
@@ -263,4 +283,22 @@ private:
 
 SolveResult SolveCourse(const AppleTracks& tracks, const SolveOptions& options) {
     return Search(tracks, options).Run();
+}
+
+std::vector<int> CatchFrames(const AppleTracks& tracks, const std::vector<int>& padBits, bool extraCourse) {
+    std::vector<int> caughtIn(tracks.apples.size(), -1);
+    int x = 285;
+    double speed = 0.0;
+    bool facingRight = true;
+    for (int frame = tracks.startFrame; frame <= tracks.endFrame; ++frame) {
+        const std::size_t i = static_cast<std::size_t>(frame - tracks.startFrame);
+        SteerPlayer(i < padBits.size() ? padBits[i] : 0, extraCourse, x, speed, facingRight);
+        for (const int index : tracks.InPlayAt(frame)) {
+            const AppleTrack& track = tracks.apples[static_cast<std::size_t>(index)];
+            const AppleStep& step = track.steps[static_cast<std::size_t>(frame - track.firstFrame)];
+            int& caught = caughtIn[static_cast<std::size_t>(index)];
+            if (caught < 0 && step.lo <= x && x <= step.hi) caught = frame;
+        }
+    }
+    return caughtIn;
 }

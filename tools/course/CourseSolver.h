@@ -8,7 +8,7 @@
 
 struct SolveOptions {
     bool extraCourse = false;
-    std::size_t beamWidth = 3000;  // states kept per frame; the best by the slack they leave
+    std::size_t beamWidth = 2000;  // states kept per frame; the best by the slack they leave
 };
 
 struct SolveResult {
@@ -28,3 +28,6 @@ struct SolveResult {
 };
 
 SolveResult SolveCourse(const AppleTracks& tracks, const SolveOptions& options);
+
+// Plays a plan against the tracks: the frame each apple is caught in, or -1.
+std::vector<int> CatchFrames(const AppleTracks& tracks, const std::vector<int>& padBits, bool extraCourse);
