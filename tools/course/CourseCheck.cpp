@@ -68,10 +68,10 @@ std::string IgnoredTail(const std::string& text, int base) {
     return {};
 }
 
-// A tail of blanks, or of blanks and a '#' note, is the writer's own remark.
+// A tail of blanks, or a '#' note, is the writer's own remark.
 bool IsRemark(std::string_view tail) {
     const std::size_t first = tail.find_first_not_of(" \t");
-    return first == std::string_view::npos || (first > 0 && tail[first] == '#');
+    return first == std::string_view::npos || tail[first] == '#';
 }
 
 std::string Quoted(std::string_view text) {

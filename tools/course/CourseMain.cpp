@@ -72,8 +72,8 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
         if (result.failedDistance == INT_MAX)
             std::fprintf(stderr, "  it never comes within her reach anywhere on the ground\n");
         else
-            std::fprintf(stderr, "  the closest plan that caught the apples before it was %d px short at its last chance, frame %d\n",
-                         result.failedDistance, track.lastChance);
+            std::fprintf(stderr, "  at its last chance, frame %d, no plan still going was nearer than %d px to its reach\n",
+                         track.lastChance, result.failedDistance);
         return 1;
     }
     std::string report = std::string(extraCourse ? "extra" : "normal") + " course from frame " + std::to_string(startFrame) +

@@ -23,7 +23,7 @@ struct SolveResult {
     // When not cleared: the apple every plan lets fall, and the frame it falls in.
     int failedApple = -1;
     int failedFrame = 0;
-    int failedDistance = 0;  // how far from its reach the closest plan stood at its last chance
+    int failedDistance = 0;  // how far from its reach the nearest plan still going stood at its last chance
                              // (INT_MAX when it never comes within reach)
 };
 
