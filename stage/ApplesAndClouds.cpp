@@ -1,6 +1,8 @@
 // Rules for apples and clouds in play: the catch test and the cloud margins.
 #include "stage/ApplesAndClouds.h"
 
+#include <cstdint>
+
 #include "stage/FrameMath.h"
 
 AppleFate JudgeApple(const Apple& apple, int playerX, int playerY) {

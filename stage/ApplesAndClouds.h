@@ -1,7 +1,6 @@
 // Apples and clouds in play: their motion, the catch and miss test, and the cloud margins.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "stage/ActiveList.h"

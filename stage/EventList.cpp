@@ -16,14 +16,14 @@ public:
     explicit FieldReader(const char* line) : cursor_(line + 1) {}
 
     FieldReader& Int(char separator, int& value) {
-        Count(Separator(separator) && ScanInt(cursor_, value));
+        Tally(Separator(separator) && ScanInt(cursor_, value));
         return *this;
     }
     FieldReader& Real(char separator, double& value) {
-        Count(Separator(separator) && ScanReal(cursor_, value));
+        Tally(Separator(separator) && ScanReal(cursor_, value));
         return *this;
     }
-    int Read() const { return read_; }
+    int FieldsRead() const { return read_; }
 
 private:
     bool Separator(char separator) {
@@ -31,9 +31,12 @@ private:
         ++cursor_;
         return true;
     }
-    void Count(bool fieldRead) {
-        if (fieldRead) ++read_;
-        else stopped_ = true;
+    void Tally(bool fieldRead) {
+        if (fieldRead) {
+            ++read_;
+        } else {
+            stopped_ = true;
+        }
     }
 
     const char* cursor_;
@@ -63,12 +66,13 @@ LineResult ReadMovingLine(const char* line, int baseFrame, EventList& list) {
     reader.Int(',', startFrame);
     if (letter == 'e') reader.Int(':', endFrame);
     reader.Int(',', x).Int(',', y).Real(',', vx).Real(',', vy);
-    if (reader.Read() < 6) return LineResult::TooFewFields;
+    if (reader.FieldsRead() < 6) return LineResult::TooFewFields;
 
     int start = 0;
     if (!AddBase(startFrame, baseFrame, start)) return LineResult::FrameOutOfRange;
     if (letter == 'c' || letter == 'u') {
-        list.cloudEvents.emplace(start, Cloud{letter == 'c', static_cast<double>(x), static_cast<double>(y), vx, vy});
+        const Cloud cloud{letter == 'c', static_cast<double>(x), static_cast<double>(y), vx, vy};
+        list.cloudEvents.emplace(start, cloud);
         return LineResult::Cloud;
     }
     // X and Y name the point 32 right of and 64 below the picture's corner; taken in
@@ -84,7 +88,7 @@ LineResult ReadMarkerLine(const char* line, int baseFrame, EventList& list) {
     int x = 0;
     FieldReader reader(line);
     reader.Int(',', frame).Int(',', x);
-    if (reader.Read() < 3) return LineResult::TooFewFields;
+    if (reader.FieldsRead() < 3) return LineResult::TooFewFields;
     int at = 0;
     if (!AddBase(frame, baseFrame, at)) return LineResult::FrameOutOfRange;
     return list.markerEvents.emplace(at, x).second ? LineResult::Marker : LineResult::DuplicateMarker;
@@ -94,7 +98,7 @@ LineResult ReadBaseLine(const char* line, int& baseFrame) {
     int base = 0;
     FieldReader reader(line);
     reader.Int(',', base);
-    if (reader.Read() < 2) return LineResult::BaseUnchanged;
+    if (reader.FieldsRead() < 2) return LineResult::BaseUnchanged;
     baseFrame = base;
     return LineResult::BaseFrame;
 }
@@ -103,19 +107,19 @@ LineResult ReadBaseLine(const char* line, int& baseFrame) {
 
 LineResult ReadEventLine(const char* line, int& baseFrame, EventList& list) {
     switch (line[0]) {
-    case 'a':
-    case 'e':
-    case 'c':
-    case 'u':
-        return ReadMovingLine(line, baseFrame, list);
-    case 'y':
-        return ReadMarkerLine(line, baseFrame, list);
-    case 'r':
-        return ReadBaseLine(line, baseFrame);
-    case 'm':
-        return LineResult::Note;
-    default:
-        return LineResult::Comment;
+        case 'a':
+        case 'e':
+        case 'c':
+        case 'u':
+            return ReadMovingLine(line, baseFrame, list);
+        case 'y':
+            return ReadMarkerLine(line, baseFrame, list);
+        case 'r':
+            return ReadBaseLine(line, baseFrame);
+        case 'm':
+            return LineResult::Note;
+        default:
+            return LineResult::Comment;
     }
 }
 

@@ -9,7 +9,7 @@ struct Apple {
     int endFrame = -1;  // leaves play at this frame; -1 for apples of "a" lines
     double x = 0.0;     // top-left corner of the apple picture
     double y = 0.0;
-    double vx = 0.0;    // pixels per step of motion
+    double vx = 0.0;  // pixels per step of motion
     double vy = 0.0;
 };
 
@@ -30,16 +30,16 @@ struct EventList {
 
 // What the loader made of one line, so that tools can explain a course file.
 enum class LineResult {
-    Comment,           // no command letter first, or an empty line
-    Apple,             // "a" or "e"
-    Cloud,             // "c" or "u"
-    Marker,            // "y"
-    DuplicateMarker,   // "y" for a frame that already has a marker
-    BaseFrame,         // "r" with a number
-    BaseUnchanged,     // "r" without a readable number
-    Note,              // "m"
-    TooFewFields,      // a missing field, a wrong separator or an unreadable number
-    FrameOutOfRange,   // a frame plus the base frame does not fit in an int
+    Comment,          // no command letter first, or an empty line
+    Apple,            // "a" or "e"
+    Cloud,            // "c" or "u"
+    Marker,           // "y"
+    DuplicateMarker,  // "y" for a frame that already has a marker
+    BaseFrame,        // "r" with a number
+    BaseUnchanged,    // "r" without a readable number
+    Note,             // "m"
+    TooFewFields,     // a missing field, a wrong separator or an unreadable number
+    FrameOutOfRange,  // a frame plus the base frame does not fit in an int
 };
 
 // Reads one line (without its line end) into `list`; an "r" line replaces `baseFrame`.

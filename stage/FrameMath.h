@@ -6,9 +6,7 @@
 
 // The frame counter runs on like a 32-bit clock: after 2147483647 comes -2147483648.
 // Stopping it instead would freeze the miss fade and the ending, which count frames.
-inline int NextFrame(int frame) {
-    return static_cast<int>(static_cast<std::uint32_t>(frame) + 1u);
-}
+inline int NextFrame(int frame) { return static_cast<int>(static_cast<std::uint32_t>(frame) + 1u); }
 
 // Frames from `then` to `now`, counted across the wrap of the counter (0 .. 2^32 - 1).
 inline std::int64_t FramesSince(int now, int then) {

@@ -53,8 +53,8 @@ SeqPlay::SeqPlay(bool extraCourseChosen) : extraCourse(extraCourseChosen) {
 // The kit lets a sound that was started once play to its end after release, so the miss
 // sound still sounds over the game-over screen; looping music stops here.
 SeqPlay::~SeqPlay() {
-    for (GraphHandle picture : {pictureGirlLeft, pictureGirlRight, pictureCloud, pictureApple,
-                                pictureClear, pictureArrow, pictureExtra}) {
+    for (GraphHandle picture :
+         {pictureGirlLeft, pictureGirlRight, pictureCloud, pictureApple, pictureClear, pictureArrow, pictureExtra}) {
         ReleasePicture(picture);
     }
     for (SoundHandle sound : {musicStage, soundGet, soundMiss, soundClear, musicEnding}) ReleaseSound(sound);

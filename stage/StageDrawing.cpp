@@ -7,9 +7,7 @@
 
 namespace {
 
-Color ToColor(const Rgb& rgb) {
-    return MakeColor(TruncToInt(rgb[0]), TruncToInt(rgb[1]), TruncToInt(rgb[2]));
-}
+Color ToColor(const Rgb& rgb) { return MakeColor(TruncToInt(rgb[0]), TruncToInt(rgb[1]), TruncToInt(rgb[2])); }
 
 }  // namespace
 
@@ -25,9 +23,7 @@ void SeqPlay::DrawBackground() {
     if (extraCourse) DrawPicture(10, 440, pictureExtra, 1);
 }
 
-void SeqPlay::DrawGirl() {
-    DrawPicture(playerX, playerY, facingRight ? pictureGirlRight : pictureGirlLeft, 1);
-}
+void SeqPlay::DrawGirl() { DrawPicture(playerX, playerY, facingRight ? pictureGirlRight : pictureGirlLeft, 1); }
 
 void SeqPlay::DrawBackClouds() {
     for (const Cloud* cloud : activeClouds) {

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kPlayerLeftWall = 0;
+constexpr int kPlayerRightWall = 570;  // the screen's 640 less her picture's width
 constexpr int kStep = 4;
 constexpr double kAcceleration = 0.14;
 constexpr double kTopSpeed = 4.4;
@@ -35,16 +37,22 @@ void SteerExtra(int padBits, int& playerX, double& playerSpeed, bool& facingRigh
     } else {
         playerSpeed = 0.0;
     }
-    if (playerSpeed > kTopSpeed) playerSpeed = kTopSpeed;
-    else if (playerSpeed < -kTopSpeed) playerSpeed = -kTopSpeed;
+    if (playerSpeed > kTopSpeed) {
+        playerSpeed = kTopSpeed;
+    } else if (playerSpeed < -kTopSpeed) {
+        playerSpeed = -kTopSpeed;
+    }
     playerX += static_cast<int>(playerSpeed);
 }
 
 }  // namespace
 
 void SteerPlayer(int padBits, bool extraCourse, int& playerX, double& playerSpeed, bool& facingRight) {
-    if (extraCourse) SteerExtra(padBits, playerX, playerSpeed, facingRight);
-    else SteerNormal(padBits, playerX, facingRight);
+    if (extraCourse) {
+        SteerExtra(padBits, playerX, playerSpeed, facingRight);
+    } else {
+        SteerNormal(padBits, playerX, facingRight);
+    }
     if (playerX < kPlayerLeftWall) {
         playerX = kPlayerLeftWall;
         playerSpeed = 0.0;

@@ -1,6 +1,8 @@
 // The event timeline: activation, expiry and the arrow marker's blink.
 #include "stage/Timeline.h"
 
+#include <cstdint>
+
 #include "stage/ActiveList.h"
 #include "stage/FrameMath.h"
 

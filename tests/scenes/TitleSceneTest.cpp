@@ -1,6 +1,7 @@
 // The frame loop and the title menu, played through lorimell-sim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,9 @@ protected:
 TEST_F(TitleScene, EscapeBeforeTheFirstFrameEndsAtOnceAfterTheMusicStarted) {
     const auto run = RunSim(dir_.path(), "1 escape\n", 100);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{"position data/bgm/title.mp3 213884",
+    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{"volume data/sound/decision.mp3 150",
+                                                          "volume data/sound/cancel.mp3 150",
+                                                          "position data/bgm/title.mp3 213884",
                                                           "start data/bgm/title.mp3 3 0", "exit 0"}));
 }
 
@@ -74,6 +77,25 @@ TEST_F(TitleScene, FocusLossPausesAndResumesWithoutCountingFrames) {
     EXPECT_EQ(run.trace.back(), "5 exit 0");
 }
 
+TEST_F(TitleScene, RunnerWritesSoundAndTimingsPerPass) {
+    const auto wav = dir_ / "out.wav";
+    const auto stats = dir_ / "stats.txt";
+    const auto run = RunSim(dir_.path(), "", 10, {"--audio", wav.string(), "--stats", stats.string()});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string sound = fixtures::ReadFile(wav);
+    ASSERT_EQ(sound.size(), 44u + 10u * 735u * 4u);
+    // The title music (a constant 1000 in the fixture) plays at full volume from pass 1.
+    EXPECT_EQ(static_cast<unsigned char>(sound[44]) | static_cast<unsigned char>(sound[45]) << 8, 1000);
+    const std::string timings = fixtures::ReadFile(stats);
+    EXPECT_EQ(std::count(timings.begin(), timings.end(), '\n'), 10);
+    EXPECT_EQ(timings.rfind("1 ", 0), 0u);
+}
+
+TEST_F(TitleScene, MalformedScriptIsRefused) {
+    const auto run = RunSim(dir_.path(), "1 jump\n", 10);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 // Counts pixels of a colour in a box of a 640x480 frame.
 int CountColour(const std::vector<std::uint32_t>& frame, int x1, int y1, int x2, int y2, std::uint32_t rgb) {
     int count = 0;
@@ -93,13 +115,14 @@ TEST_F(TitleScene, ExtraStartTurnsCyanFromTheSecondFrame) {
     const auto b = fixtures::ReadPng(second, &w, &h);
     ASSERT_EQ(a.size(), 640u * 480u);
     ASSERT_EQ(b.size(), 640u * 480u);
-    // "EXTRA START" stands at (80, 370); "GAME START" at (80, 340) is cyan in both frames.
-    EXPECT_GT(CountColour(a, 80, 340, 320, 368, 0x00FFFF), 50);
-    EXPECT_EQ(CountColour(a, 80, 370, 320, 398, 0x00FFFF), 0);
-    EXPECT_GT(CountColour(a, 80, 370, 320, 398, 0x7F7F7F), 50);
-    EXPECT_GT(CountColour(b, 80, 370, 320, 398, 0x00FFFF), 50);
+    // The letters of "GAME START" (top at 340) fill rows 350-379, those of "EXTRA START" (top at
+    // 370) rows 380-409. "GAME START" is cyan in both frames.
+    EXPECT_GT(CountColour(a, 80, 350, 320, 380, 0x00FFFF), 50);
+    EXPECT_EQ(CountColour(a, 80, 380, 320, 410, 0x00FFFF), 0);
+    EXPECT_GT(CountColour(a, 80, 380, 320, 410, 0x7F7F7F), 50);
+    EXPECT_GT(CountColour(b, 80, 380, 320, 410, 0x00FFFF), 50);
     // The white arrow stands left of "GAME START".
-    EXPECT_GT(CountColour(a, 46, 340, 80, 368, 0xFFFFFF), 10);
+    EXPECT_GT(CountColour(a, 46, 350, 80, 380, 0xFFFFFF), 10);
 }
 
 }  // namespace

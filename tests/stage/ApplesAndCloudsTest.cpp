@@ -1,10 +1,10 @@
 // Apples and clouds in play: motion, the catch radius, the bottom line, several fates in
 // one frame, and the cloud margins.
-#include "stage/ApplesAndClouds.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "stage/ApplesAndClouds.h"
 
 namespace {
 

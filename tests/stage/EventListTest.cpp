@@ -1,7 +1,5 @@
 // The event list loader, file by file: the worked example, ignored forms, base frames,
 // line ends, and frames that do not fit in an int.
-#include "stage/EventList.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "stage/EventList.h"
+
 namespace {
 
 // One line per entry, in container order, so a whole timetable compares as one string.
@@ -18,12 +18,12 @@ std::string Describe(const EventList& list) {
     std::ostringstream out;
     out.precision(12);
     for (const auto& [frame, apple] : list.appleEvents) {
-        out << "apple " << frame << " end " << apple.endFrame << " at " << apple.x << ',' << apple.y
-            << " speed " << apple.vx << ',' << apple.vy << '\n';
+        out << "apple " << frame << " end " << apple.endFrame << " at " << apple.x << ',' << apple.y << " speed "
+            << apple.vx << ',' << apple.vy << '\n';
     }
     for (const auto& [frame, cloud] : list.cloudEvents) {
-        out << (cloud.behindApples ? "back" : "front") << " cloud " << frame << " at " << cloud.x << ','
-            << cloud.y << " speed " << cloud.vx << ',' << cloud.vy << '\n';
+        out << (cloud.behindApples ? "back" : "front") << " cloud " << frame << " at " << cloud.x << ',' << cloud.y
+            << " speed " << cloud.vx << ',' << cloud.vy << '\n';
     }
     for (const auto& [frame, x] : list.markerEvents) out << "marker " << frame << " x " << x << '\n';
     return out.str();
@@ -118,14 +118,20 @@ TEST(ReadEventListTest, ReportsWhatEachLineGave) {
                                        "r,3\r\nr\r\nm,1,hi\r\nr,2147483647\r\na,1,32,64,0,0\r\n");
     std::vector<std::pair<int, LineResult>> heard;
     EventList list;
-    ReadEventList(path.c_str(), list, [&](int number, std::string_view, LineResult result) {
-        heard.emplace_back(number, result);
-    });
+    ReadEventList(path.c_str(), list,
+                  [&](int number, std::string_view, LineResult result) { heard.emplace_back(number, result); });
     const std::vector<std::pair<int, LineResult>> expected = {
-        {1, LineResult::Comment},   {2, LineResult::Apple},         {3, LineResult::TooFewFields},
-        {4, LineResult::Cloud},     {5, LineResult::Marker},        {6, LineResult::DuplicateMarker},
-        {7, LineResult::BaseFrame}, {8, LineResult::BaseUnchanged}, {9, LineResult::Note},
-        {10, LineResult::BaseFrame}, {11, LineResult::FrameOutOfRange},
+        {1, LineResult::Comment},
+        {2, LineResult::Apple},
+        {3, LineResult::TooFewFields},
+        {4, LineResult::Cloud},
+        {5, LineResult::Marker},
+        {6, LineResult::DuplicateMarker},
+        {7, LineResult::BaseFrame},
+        {8, LineResult::BaseUnchanged},
+        {9, LineResult::Note},
+        {10, LineResult::BaseFrame},
+        {11, LineResult::FrameOutOfRange},
     };
     EXPECT_EQ(heard, expected);
 }

@@ -1,10 +1,10 @@
 // The frame counter's wrap, durations across it, and saturating pixel truncation.
-#include "stage/FrameMath.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <limits>
+
+#include "stage/FrameMath.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The "%d"- and "%lf"-style number readers: what they take, where they stop, what they refuse.
-#include "stage/NumberFields.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "stage/NumberFields.h"
 
 namespace {
 
@@ -50,22 +50,11 @@ struct RealCase {
 
 TEST(ScanRealTest, ReadsLikePercentLf) {
     const RealCase cases[] = {
-        {"1.5", true, 1.5, 3},
-        {" -3.25,", true, -3.25, 6},
-        {"2", true, 2.0, 1},
-        {"+.5", true, 0.5, 3},
-        {"5.", true, 5.0, 2},
-        {"1e2", true, 100.0, 3},
-        {"-2.5E-1x", true, -0.25, 7},
-        {"0.14", true, 0.14, 4},
-        {"1e", false, 0.0, 0},   // an exponent letter without digits leaves no number
-        {"1e+,", false, 0.0, 0},
-        {"1e999", false, 0.0, 0},
-        {".", false, 0.0, 0},
-        {"-", false, 0.0, 0},
-        {"inf", false, 0.0, 0},
-        {"nan", false, 0.0, 0},
-        {"", false, 0.0, 0},
+        {"1.5", true, 1.5, 3},   {" -3.25,", true, -3.25, 6}, {"2", true, 2.0, 1},          {"+.5", true, 0.5, 3},
+        {"5.", true, 5.0, 2},    {"1e2", true, 100.0, 3},     {"-2.5E-1x", true, -0.25, 7}, {"0.14", true, 0.14, 4},
+        {"1e", false, 0.0, 0},  // an exponent letter without digits leaves no number
+        {"1e+,", false, 0.0, 0}, {"1e999", false, 0.0, 0},    {".", false, 0.0, 0},         {"-", false, 0.0, 0},
+        {"inf", false, 0.0, 0},  {"nan", false, 0.0, 0},      {"", false, 0.0, 0},
     };
     for (const RealCase& c : cases) {
         const char* cursor = c.text;

@@ -1,10 +1,10 @@
 // The sky and ground colours along the day's keyframes, as drawn (truncated) and as stored.
-#include "stage/SkyColors.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
+
+#include "stage/SkyColors.h"
 
 namespace {
 
@@ -22,20 +22,13 @@ TEST(SkyColorsTest, DrawnColoursFollowTheKeyframes) {
         Drawn sky;
         Drawn ground;
     } cases[] = {
-        {0, morningSky, morningGround},
-        {1000, {121, 202, 249}, {109, 186, 2}},
-        {1999, {80, 152, 246}, {60, 154, 0}},
-        {2000, {80, 152, 246}, {60, 154, 0}},
-        {3200, {80, 152, 246}, {60, 154, 0}},
-        {4600, {167, 150, 144}, {97, 151, 0}},
-        {7400, {151, 79, 74}, {101, 127, 0}},
-        {9000, {48, 9, 106}, {67, 106, 0}},
-        {10110, {105, 131, 179}, {113, 162, 2}},
-        {10420, morningSky, morningGround},
-        {99999, morningSky, morningGround},
-        {-1, morningSky, morningGround},
-        {INT_MIN, morningSky, morningGround},
-        {100000, morningSky, morningGround},
+        {0, morningSky, morningGround},          {1000, {121, 202, 249}, {109, 186, 2}},
+        {1999, {80, 152, 246}, {60, 154, 0}},    {2000, {80, 152, 246}, {60, 154, 0}},
+        {3200, {80, 152, 246}, {60, 154, 0}},    {4600, {167, 150, 144}, {97, 151, 0}},
+        {7400, {151, 79, 74}, {101, 127, 0}},    {9000, {48, 9, 106}, {67, 106, 0}},
+        {10110, {105, 131, 179}, {113, 162, 2}}, {10420, morningSky, morningGround},
+        {99999, morningSky, morningGround},      {-1, morningSky, morningGround},
+        {INT_MIN, morningSky, morningGround},    {100000, morningSky, morningGround},
         {INT_MAX, morningSky, morningGround},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,11 @@
 // The girl's steering: four pixels a frame on the normal course, inertia on the extra
 // course, and the walls that stop her.
-#include "stage/Steering.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/Platform.h"
+#include "stage/Steering.h"
 
 namespace {
 
@@ -98,12 +97,8 @@ TEST(SteeringTest, WallsClampAndStop) {
         int padBits;
         int expectedX;
     } cases[] = {
-        {false, 568, 0.0, kPadRight, 570},
-        {false, 570, 0.0, kPadRight, 570},
-        {false, 2, 0.0, kPadLeft, 0},
-        {true, 568, 4.4, kPadRight, 570},
-        {true, 2, -4.4, kPadLeft, 0},
-        {true, 1, -4.0, 0, 0},
+        {false, 568, 0.0, kPadRight, 570}, {false, 570, 0.0, kPadRight, 570}, {false, 2, 0.0, kPadLeft, 0},
+        {true, 568, 4.4, kPadRight, 570},  {true, 2, -4.4, kPadLeft, 0},      {true, 1, -4.0, 0, 0},
     };
     for (const auto& c : cases) {
         Girl girl{c.x, c.speed, true};

@@ -1,13 +1,12 @@
 // The event timeline: activation on equal frames in file order, end frames, start frames
 // past events, negative frames, and the arrow marker's blink.
-#include "stage/Timeline.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
 #include "stage/FrameMath.h"
+#include "stage/Timeline.h"
 
 namespace {
 
@@ -115,15 +114,13 @@ TEST(ArrowMarkerTest, StaysHiddenBeforeTheFirstMarkerAndBlinksAcrossTheIntLimit)
         int markerFrame;
         bool shown;
     } cases[] = {
-        {INT_MIN, kNoMarkerFrame, false},
-        {INT_MIN + 5, kNoMarkerFrame, false},
-        {0, kNoMarkerFrame, false},
-        {INT_MAX, INT_MAX - 10, true},         // 10 frames on
-        {INT_MIN + 3, INT_MAX - 10, true},     // 14
-        {INT_MIN + 4, INT_MAX - 10, false},    // 15
-        {INT_MIN + 19, INT_MAX - 10, true},    // 30
-        {INT_MIN + 93, INT_MAX - 10, true},    // 104
-        {INT_MIN + 109, INT_MAX - 10, false},  // 120
+        {INT_MIN, kNoMarkerFrame, false},     {INT_MIN + 5, kNoMarkerFrame, false},
+        {0, kNoMarkerFrame, false},           {INT_MAX, INT_MAX - 10, true},  // 10 frames on
+        {INT_MIN + 3, INT_MAX - 10, true},                                    // 14
+        {INT_MIN + 4, INT_MAX - 10, false},                                   // 15
+        {INT_MIN + 19, INT_MAX - 10, true},                                   // 30
+        {INT_MIN + 93, INT_MAX - 10, true},                                   // 104
+        {INT_MIN + 109, INT_MAX - 10, false},                                 // 120
     };
     for (const auto& c : cases) EXPECT_EQ(IsArrowShown(c.frame, c.markerFrame), c.shown) << c.frame;
 }
