@@ -1,12 +1,12 @@
 // The course check: each kind of line the game skips or reads in part, once, and the summary.
-#include "tools/course/CourseCheck.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tools/course/CourseCheck.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ std::vector<LineProblem> CheckBytes(const std::string& bytes) {
 struct ProblemCase {
     const char* name;
     std::string bytes;
-    int line;          // the line reported
-    const char* why;   // words of its reason
+    int line;         // the line reported
+    const char* why;  // words of its reason
 };
 
 const std::string kCutLine = "# " + std::string(252, 'x') + "a,1,320,0,0,3\r\n";
@@ -50,6 +50,9 @@ const std::vector<ProblemCase>& ProblemCases() {
     return cases;
 }
 
+// Named in test listings by its name alone.
+void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
+
 std::string CaseName(const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; }
 
 class ProblemLine : public testing::TestWithParam<ProblemCase> {};
@@ -63,8 +66,7 @@ TEST_P(ProblemLine, IsReportedWithItsLineAndReason) {
     EXPECT_TRUE(found) << "line " << c.line << ": " << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ProblemLine, testing::ValuesIn(ProblemCases()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, ProblemLine, testing::ValuesIn(ProblemCases()), CaseName);
 
 TEST(CourseCheck, AcceptsCommentsNotesAndWellFormedEvents) {
     const std::vector<LineProblem> problems = CheckBytes(
@@ -105,7 +107,8 @@ TEST(CourseSummary, CountsRecordsSpanAndCrowding) {
 
 TEST(CourseFile, TiesEveryAppleToItsLine) {
     fixtures::TempDir dir;
-    fixtures::WriteFile(dir / "course.txt", "# apples\r\na,200,100,0,0,2\r\nr,100\r\na,0,300,0,0,2\r\na,100,500,0,0,2\r\n");
+    fixtures::WriteFile(dir / "course.txt",
+                        "# apples\r\na,200,100,0,0,2\r\nr,100\r\na,0,300,0,0,2\r\na,100,500,0,0,2\r\n");
     Course course;
     ASSERT_TRUE(LoadCourse((dir / "course.txt").string(), course));
     // Filed by frame: 100 (line 4), then the two of frame 200 in file order (lines 2 and 5).

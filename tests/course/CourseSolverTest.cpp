@@ -1,8 +1,7 @@
 // The apple tracks, the search for a clearing plan, its review, and the script it becomes.
-#include "tools/course/CourseSolver.h"
-
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "tests/support/Fixtures.h"
 #include "tools/course/AppleTracks.h"
 #include "tools/course/CourseFile.h"
+#include "tools/course/CourseSolver.h"
 #include "tools/course/PlanReview.h"
 #include "tools/course/SimScript.h"
 
@@ -32,7 +32,8 @@ SolveResult Solve(const std::string& bytes, bool extraCourse, int startFrame = 0
 // Straight down over her start point at vy 4: her reach takes it from frame 79 (y 256) to
 // frame 110 (y 380); at frame 191 an apple at vy 3 from frame 10 is below the screen.
 TEST(AppleTracks, FollowTheStageRules) {
-    const AppleTracks tracks = TrackApples(LoadEvents("a,0,320,0,0,4\r\na,10,40,0,0,3\r\ne,0:50,600,0,0,1\r\n"), 0, kReturnFrame);
+    const AppleTracks tracks =
+        TrackApples(LoadEvents("a,0,320,0,0,4\r\na,10,40,0,0,3\r\ne,0:50,600,0,0,1\r\n"), 0, kReturnFrame);
     ASSERT_EQ(tracks.apples.size(), 3u);
     const AppleTrack& over = tracks.apples[0];
     EXPECT_TRUE(over.mustCatch);
@@ -68,6 +69,9 @@ const std::vector<KnownCase>& KnownCases() {
     return cases;
 }
 
+// Named in test listings by its name alone.
+void PrintTo(const KnownCase& c, std::ostream* out) { *out << c.name; }
+
 std::string CaseName(const testing::TestParamInfo<KnownCase>& info) { return info.param.name; }
 
 class KnownCourse : public testing::TestWithParam<KnownCase> {};
@@ -89,8 +93,7 @@ TEST_P(KnownCourse, IsClearedWithTheBestMargin) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, KnownCourse, testing::ValuesIn(KnownCases()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Courses, KnownCourse, testing::ValuesIn(KnownCases()), CaseName);
 
 TEST(CourseSolver, NamesTheAppleThatCannotBeCaught) {
     // Both fall at frame 191, 560 px apart: whichever she takes, the other is lost.

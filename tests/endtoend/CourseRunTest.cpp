@@ -1,9 +1,9 @@
-// Each shipped course played by the game itself, from the title screen through the whole
-// course and the ending back to the title, with the plan lorimell-course writes for it.
+// Each shipped course played by lorimell-sim, title to title, with the plan lorimell-course writes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/support/Fixtures.h"
@@ -21,6 +21,9 @@ constexpr ShippedRun kRuns[] = {
     {"normal", "NormalEventList.txt", false},
     {"extra", "ExtraEventList.txt", true},
 };
+
+// Named in test listings by its name alone.
+void PrintTo(const ShippedRun& c, std::ostream* out) { *out << c.name; }
 
 std::string RunName(const testing::TestParamInfo<ShippedRun>& info) { return info.param.name; }
 
@@ -44,8 +47,8 @@ int CountLines(const fixtures::SimRun& run, const std::string& text) {
 
 struct PlayThrough {
     fixtures::SimRun run;
-    int apples = 0;             // in the course file
-    bool markerWritten = false; // the unlock marker exists, emptied by the ending
+    int apples = 0;              // in the course file
+    bool markerWritten = false;  // the unlock marker exists, emptied by the ending
 };
 
 // A copy of data/ in a fresh folder, the plan from lorimell-course, and the game run on it.

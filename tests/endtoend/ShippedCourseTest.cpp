@@ -1,6 +1,7 @@
 // The shipped courses read cleanly and leave a player room: checked with the tool's own parts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/course/AppleTracks.h"
@@ -22,6 +23,9 @@ constexpr Shipped kCourses[] = {
     {"extra", LORIMELL_DATA_DIR "/ExtraEventList.txt", true},
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const Shipped& c, std::ostream* out) { *out << c.name; }
+
 std::string CourseName(const testing::TestParamInfo<Shipped>& info) { return info.param.name; }
 
 class ShippedCourse : public testing::TestWithParam<Shipped> {};
@@ -29,7 +33,8 @@ class ShippedCourse : public testing::TestWithParam<Shipped> {};
 TEST_P(ShippedCourse, HasNoLineTheGameSkips) {
     Course course;
     ASSERT_TRUE(LoadCourse(GetParam().file, course));
-    for (const LineProblem& problem : CheckCourse(course)) ADD_FAILURE() << "line " << problem.line << ": " << problem.why;
+    for (const LineProblem& problem : CheckCourse(course))
+        ADD_FAILURE() << "line " << problem.line << ": " << problem.why;
     for (const CourseLine& line : course.lines) EXPECT_TRUE(line.endsAtCrLf) << "line " << line.number;
 }
 

@@ -11,20 +11,31 @@
 
 namespace {
 
-constexpr int kPlayerY = 300;
-
 // The catch test is a disc, so the places that catch form one run of x.
 AppleStep CatchSpan(const Apple& apple) {
     AppleStep step;
-    for (int x = kPlayerLeftWall; x <= kPlayerRightWall; ++x) {
-        if (JudgeApple(apple, x, kPlayerY) != AppleFate::Caught) continue;
+    for (int x = GroundSpan().left; x <= GroundSpan().right; ++x) {
+        if (JudgeApple(apple, x, kGirlY) != AppleFate::Caught) continue;
         if (step.empty()) step.lo = x;
         step.hi = x;
     }
     return step;
 }
 
+int WalkIntoWall(int padBits) {
+    int x = kGirlStartX;
+    double speed = 0.0;
+    bool facingRight = true;
+    for (int frame = 0; frame < 1000; ++frame) SteerPlayer(padBits, false, x, speed, facingRight);
+    return x;
+}
+
 }  // namespace
+
+const Ground& GroundSpan() {
+    static const Ground ground{WalkIntoWall(kPadLeft), WalkIntoWall(kPadRight)};
+    return ground;
+}
 
 AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame) {
     EventList world = events;  // motion changes the records
@@ -56,8 +67,8 @@ AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame) {
             here.push_back(track.index);
             if (!step.empty()) track.lastChance = frame;
             // Judged where she cannot catch it: does it fall past the bottom now?
-            const int away = step.lo > kPlayerLeftWall ? kPlayerLeftWall : kPlayerRightWall;
-            if (JudgeApple(apple, away, kPlayerY) != AppleFate::Missed) return false;
+            const int away = step.lo > GroundSpan().left ? GroundSpan().left : GroundSpan().right;
+            if (JudgeApple(apple, away, kGirlY) != AppleFate::Missed) return false;
             track.mustCatch = true;
             track.missFrame = frame;
             return true;

@@ -1,5 +1,4 @@
-// Where every apple of a course is, frame by frame, when nobody catches it, and where the
-// girl would have to stand to catch it.
+// Every apple's way down when nobody catches it, and where the girl must stand to catch it.
 #pragma once
 
 #include <vector>
@@ -11,6 +10,17 @@
 inline constexpr int kClearFrame = 9380;
 inline constexpr int kReturnFrame = 10698;
 
+// The girl's start values in the stage: playerX 285, and playerY 300, which never changes.
+inline constexpr int kGirlStartX = 285;
+inline constexpr int kGirlY = 300;
+
+// The x range she can stand in, found by walking her into both walls with the stage's steering.
+struct Ground {
+    int left = 0;
+    int right = 0;
+};
+const Ground& GroundSpan();
+
 struct AppleStep {
     int lo = 1;  // she catches it in this frame when lo <= playerX <= hi
     int hi = 0;
@@ -18,11 +28,11 @@ struct AppleStep {
 };
 
 struct AppleTrack {
-    int index = 0;       // place in the course's appleEvents
-    int startFrame = 0;  // the frame it comes into play
-    int firstFrame = 0;  // first frame in `steps`, the same as startFrame
+    int index = 0;                 // place in the course's appleEvents
+    int startFrame = 0;            // the frame it comes into play
+    int firstFrame = 0;            // first frame in `steps`, the same as startFrame
     std::vector<AppleStep> steps;  // one per frame in play, from firstFrame on
-    double x = 0.0;      // its start position, for messages
+    double x = 0.0;                // its start position, for messages
     double y = 0.0;
     bool mustCatch = false;  // it falls past the bottom within the run unless caught
     int missFrame = 0;       // when mustCatch: the frame in which it would be missed
@@ -33,8 +43,8 @@ struct AppleTrack {
 struct AppleTracks {
     int startFrame = 0;
     int endFrame = 0;
-    std::vector<AppleTrack> apples;         // in the order of appleEvents
-    std::vector<std::vector<int>> inPlay;   // per frame from startFrame: apples in play, in list order
+    std::vector<AppleTrack> apples;        // in the order of appleEvents
+    std::vector<std::vector<int>> inPlay;  // per frame from startFrame: apples in play, in list order
     const std::vector<int>& InPlayAt(int frame) const { return inPlay[static_cast<std::size_t>(frame - startFrame)]; }
 };
 

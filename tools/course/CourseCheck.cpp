@@ -32,10 +32,11 @@ bool LooksLikeEvent(std::string_view text, std::size_t& letterAt) {
 
 bool SameApples(const EventList& a, const EventList& b) {
     if (a.appleEvents.size() != b.appleEvents.size()) return false;
-    return std::equal(a.appleEvents.begin(), a.appleEvents.end(), b.appleEvents.begin(), [](const auto& p, const auto& q) {
-        return p.first == q.first && p.second.endFrame == q.second.endFrame && p.second.x == q.second.x &&
-               p.second.y == q.second.y && p.second.vx == q.second.vx && p.second.vy == q.second.vy;
-    });
+    return std::equal(
+        a.appleEvents.begin(), a.appleEvents.end(), b.appleEvents.begin(), [](const auto& p, const auto& q) {
+            return p.first == q.first && p.second.endFrame == q.second.endFrame && p.second.x == q.second.x &&
+                   p.second.y == q.second.y && p.second.vx == q.second.vx && p.second.vy == q.second.vy;
+        });
 }
 
 bool SameRecords(const EventList& a, const EventList& b) {
@@ -90,7 +91,8 @@ void CheckEventLine(const CourseLine& line, int base, std::vector<LineProblem>& 
     const std::string tail = IgnoredTail(line.text, base);
     // A stray line end is reported on its own; what follows it is the rest of the line.
     const bool strayLineEnd = line.text.find_first_of("\r\n") != std::string::npos;
-    if (!IsRemark(tail) && !strayLineEnd) problems.push_back({line.number, "text after the last field is ignored: " + Quoted(tail)});
+    if (!IsRemark(tail) && !strayLineEnd)
+        problems.push_back({line.number, "text after the last field is ignored: " + Quoted(tail)});
     if (line.text[0] == 'e' && !alone.appleEvents.empty()) {
         // The loader allows an "e" line without VY; one more field tells whether it had one.
         const EventList more = ReadAlone(line.text.substr(0, line.text.size() - tail.size()) + ",1", base);
@@ -118,47 +120,54 @@ std::vector<LineProblem> CheckCourse(const Course& course) {
         if (continuesCutLine && line.result != LineResult::Comment)
             problems.push_back({line.number, "rest of a line cut at 254 bytes, read as a line of its own"});
         if (!line.endsAtCrLf && text.size() == 254)
-            problems.push_back({line.number, "longer than 254 bytes: the game cuts it here and reads the rest as a new line"});
+            problems.push_back(
+                {line.number, "longer than 254 bytes: the game cuts it here and reads the rest as a new line"});
         continuesCutLine = !line.endsAtCrLf && text.size() == 254;
         if (text.find('\n') != std::string_view::npos)
-            problems.push_back({line.number, "lone LF inside the line: line ends must be CR LF, what follows it is not read"});
+            problems.push_back(
+                {line.number, "lone LF inside the line: line ends must be CR LF, what follows it is not read"});
         else if (text.find('\r') != std::string_view::npos)
             problems.push_back({line.number, "lone CR inside the line: line ends must be CR LF"});
 
         switch (line.result) {
-        case LineResult::Comment:
-            if (LooksLikeEvent(text, letterAt)) {
-                if (letterAt > 0) problems.push_back({line.number, "indented command letter: read as a comment"});
-                else problems.push_back({line.number, "upper-case command letter: read as a comment"});
+            case LineResult::Comment:
+                if (LooksLikeEvent(text, letterAt)) {
+                    if (letterAt > 0)
+                        problems.push_back({line.number, "indented command letter: read as a comment"});
+                    else
+                        problems.push_back({line.number, "upper-case command letter: read as a comment"});
+                }
+                break;
+            case LineResult::TooFewFields:
+                problems.push_back(
+                    {line.number, "a field is missing, a separator is wrong or a number cannot be read: line ignored"});
+                break;
+            case LineResult::FrameOutOfRange:
+                problems.push_back({line.number, "frame plus base frame is out of the int range: line ignored"});
+                break;
+            case LineResult::BaseUnchanged:
+                problems.push_back({line.number, "no base frame number: the base stays " + std::to_string(baseBefore)});
+                break;
+            case LineResult::DuplicateMarker: {
+                // Read alone into an empty list, the line shows the frame it asked for.
+                const EventList alone = ReadAlone(line.text, baseBefore);
+                const int frame = alone.markerEvents.empty() ? 0 : alone.markerEvents.begin()->first;
+                problems.push_back({line.number, "marker dropped: frame " + std::to_string(frame) +
+                                                     " already has one (line " +
+                                                     std::to_string(course.firstLineOfMarkerFrame(frame)) + ")"});
+                break;
             }
-            break;
-        case LineResult::TooFewFields:
-            problems.push_back({line.number, "a field is missing, a separator is wrong or a number cannot be read: line ignored"});
-            break;
-        case LineResult::FrameOutOfRange:
-            problems.push_back({line.number, "frame plus base frame is out of the int range: line ignored"});
-            break;
-        case LineResult::BaseUnchanged:
-            problems.push_back({line.number, "no base frame number: the base stays " + std::to_string(baseBefore)});
-            break;
-        case LineResult::DuplicateMarker: {
-            // Read alone into an empty list, the line shows the frame it asked for.
-            const EventList alone = ReadAlone(line.text, baseBefore);
-            const int frame = alone.markerEvents.empty() ? 0 : alone.markerEvents.begin()->first;
-            problems.push_back({line.number, "marker dropped: frame " + std::to_string(frame) + " already has one (line " +
-                                                 std::to_string(course.firstLineOfMarkerFrame(frame)) + ")"});
-            break;
-        }
-        case LineResult::Apple:
-        case LineResult::Cloud:
-        case LineResult::Marker:
-            CheckEventLine(line, baseBefore, problems);
-            break;
-        default:
-            break;
+            case LineResult::Apple:
+            case LineResult::Cloud:
+            case LineResult::Marker:
+                CheckEventLine(line, baseBefore, problems);
+                break;
+            default:
+                break;
         }
     }
-    std::stable_sort(problems.begin(), problems.end(), [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
     return problems;
 }
 

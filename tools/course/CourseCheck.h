@@ -1,5 +1,4 @@
-// Finds the lines of a course that look like events but that the game skips or reads only
-// in part, and sums the course up.
+// The lines of a course the game skips or reads only in part, and a summary of the course.
 #pragma once
 
 #include <string>

@@ -29,17 +29,18 @@ bool LoadCourse(const std::string& path, Course& course) {
     course = Course{};
     std::map<const Apple*, int> lineOfApple;
     int base = 0;
-    const bool opened = ReadEventList(path.c_str(), course.events, [&](int number, std::string_view text, LineResult result) {
-        course.lines.push_back({number, std::string(text), result, true});
-        // The same line read once more on its own tells which frame its apple went under;
-        // the loader appended it behind the apples already filed there.
-        EventList one;
-        ReadEventLine(course.lines.back().text.c_str(), base, one);
-        if (result == LineResult::Apple && !one.appleEvents.empty()) {
-            const auto it = course.events.appleEvents.upper_bound(one.appleEvents.begin()->first);
-            lineOfApple[&std::prev(it)->second] = number;
-        }
-    });
+    const bool opened =
+        ReadEventList(path.c_str(), course.events, [&](int number, std::string_view text, LineResult result) {
+            course.lines.push_back({number, std::string(text), result, true});
+            // The same line read once more on its own tells which frame its apple went under;
+            // the loader appended it behind the apples already filed there.
+            EventList one;
+            ReadEventLine(course.lines.back().text.c_str(), base, one);
+            if (result == LineResult::Apple && !one.appleEvents.empty()) {
+                const auto it = course.events.appleEvents.upper_bound(one.appleEvents.begin()->first);
+                lineOfApple[&std::prev(it)->second] = number;
+            }
+        });
     if (!opened) return false;
     for (const auto& [frame, apple] : course.events.appleEvents) course.appleLines.push_back(lineOfApple[&apple]);
 

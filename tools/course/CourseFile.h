@@ -7,8 +7,8 @@
 #include "stage/EventList.h"
 
 struct CourseLine {
-    int number = 0;      // 1-based, as the game's reader counts its pieces
-    std::string text;    // the piece the game read, without its line end
+    int number = 0;    // 1-based, as the game's reader counts its pieces
+    std::string text;  // the piece the game read, without its line end
     LineResult result = LineResult::Comment;
     bool endsAtCrLf = true;  // false when the reader cut it at its byte limit or the file ended
 };

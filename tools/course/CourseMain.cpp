@@ -6,10 +6,11 @@
 // check lists the lines the game skips or reads in part and sums the course up; it exits
 // with 1 when there is such a line. solve prints a lorimell-sim script that clears the course
 // from the title screen, and its report on standard error; it exits with 1 when some apple
-// cannot be caught; --margins lists every apple's margin and reaction slack in the plan, and
-// --beam sets how many plans the search keeps each frame. Both exit with 2 when the command line is wrong or the file is missing.
-#include <cstdio>
+// cannot be caught. --margins lists every apple's margin and reaction slack in the plan;
+// --beam sets how many plans the search keeps each frame. Both exit with 2 when the command
+// line is wrong or the file is missing.
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -67,21 +68,24 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     const SolveResult result = SolveCourse(tracks, options);
     if (!result.cleared) {
         const AppleTrack& track = tracks.apples[static_cast<std::size_t>(result.failedApple)];
-        std::fprintf(stderr, "cannot clear: the %s falls past the bottom in frame %d;\n", DescribeApple(course, track).c_str(),
-                     result.failedFrame);
+        std::fprintf(stderr, "cannot clear: the %s falls past the bottom in frame %d;\n",
+                     DescribeApple(course, track).c_str(), result.failedFrame);
         if (result.failedDistance == INT_MAX)
             std::fprintf(stderr, "  it never comes within her reach anywhere on the ground\n");
         else
-            std::fprintf(stderr, "  at its last chance, frame %d, no plan still going was nearer than %d px to its reach\n",
+            std::fprintf(stderr,
+                         "  at its last chance, frame %d, no plan still going was nearer than %d px to its reach\n",
                          track.lastChance, result.failedDistance);
         return 1;
     }
-    std::string report = std::string(extraCourse ? "extra" : "normal") + " course from frame " + std::to_string(startFrame) +
-                         ": " + std::to_string(result.mustCatch) + " apples to catch, " + std::to_string(result.caught) +
-                         " caught\n";
+    std::string report = std::string(extraCourse ? "extra" : "normal") + " course from frame " +
+                         std::to_string(startFrame) + ": " + std::to_string(result.mustCatch) + " apples to catch, " +
+                         std::to_string(result.caught) + " caught\n";
     const PlanReview review = ReviewPlan(tracks, result.padBits, extraCourse);
     if (!review.apples.empty()) {
-        const auto apple = [&](int index) { return DescribeApple(course, tracks.apples[static_cast<std::size_t>(index)]); };
+        const auto apple = [&](int index) {
+            return DescribeApple(course, tracks.apples[static_cast<std::size_t>(index)]);
+        };
         report += "tightest margin " + std::to_string(review.tightestMargin) + " frames, at the " +
                   apple(review.tightestMarginApple) + "\n";
         report += "least reaction slack " + std::to_string(review.leastReaction) + " frames, at the " +

@@ -1,5 +1,7 @@
-// A beam search over the girl's position and speed, frame by frame, with the stage's own
-// steering; apples fall the same whatever she does, so only which ones she has caught matters.
+// A beam search over the girl's position and speed, frame by frame, with the stage's steering.
+//
+// Apples fall the same whatever she does, so a plan is her place, her speed and which apples
+// are still pending.
 #include "tools/course/CourseSolver.h"
 
 #include <algorithm>
@@ -23,7 +25,7 @@ constexpr int kNoMargin = 100000;
 constexpr std::size_t kMaxInPlay = 64;  // pending apples are bits of one word
 
 struct State {
-    int x = 285;
+    int x = kGirlStartX;
     double speed = 0.0;
     std::uint64_t pending = 0;  // bit i: apple i of this frame's in-play list not caught yet
     int margin = kNoMargin;
@@ -94,8 +96,10 @@ private:
         std::vector<int> from(list.size(), -1);
         for (std::size_t j = 0; j < list.size(); ++j) {
             const auto old = std::find(previousList.begin(), previousList.end(), list[j]);
-            if (old == previousList.end()) newcomers |= std::uint64_t{1} << j;
-            else from[j] = static_cast<int>(old - previousList.begin());
+            if (old == previousList.end())
+                newcomers |= std::uint64_t{1} << j;
+            else
+                from[j] = static_cast<int>(old - previousList.begin());
         }
         std::vector<State> candidates;
         candidates.reserve(frontier.size() * 3);
@@ -117,7 +121,8 @@ private:
         }
         std::vector<State> kept = KeepBest(frame, std::move(candidates));
         history_.emplace_back();
-        for (const State& state : kept) history_.back().push_back(state.parent << 2 | static_cast<std::uint32_t>(state.input));
+        for (const State& state : kept)
+            history_.back().push_back(state.parent << 2 | static_cast<std::uint32_t>(state.input));
         return kept;
     }
 
@@ -161,12 +166,15 @@ private:
     int Urgency(int frame, const std::vector<int>& list, const State& state) const {
         int urgency = kNoMargin;
         for (std::uint64_t bits = state.pending; bits != 0; bits &= bits - 1) {
-            const AppleTrack& track = tracks_.apples[static_cast<std::size_t>(list[static_cast<std::size_t>(std::countr_zero(bits))])];
+            const AppleTrack& track =
+                tracks_.apples[static_cast<std::size_t>(list[static_cast<std::size_t>(std::countr_zero(bits))])];
             if (track.mustCatch) urgency = std::min(urgency, Slack(frame, track, state));
         }
-        const auto next = std::upper_bound(mustCatch_.begin(), mustCatch_.end(), frame,
-                                           [this](int f, int index) { return f < tracks_.apples[static_cast<std::size_t>(index)].firstFrame; });
-        if (next != mustCatch_.end()) urgency = std::min(urgency, Slack(frame, tracks_.apples[static_cast<std::size_t>(*next)], state));
+        const auto next = std::upper_bound(mustCatch_.begin(), mustCatch_.end(), frame, [this](int f, int index) {
+            return f < tracks_.apples[static_cast<std::size_t>(index)].firstFrame;
+        });
+        if (next != mustCatch_.end())
+            urgency = std::min(urgency, Slack(frame, tracks_.apples[static_cast<std::size_t>(*next)], state));
         return urgency;
     }
 
@@ -178,8 +186,10 @@ private:
         if (options_.extraCourse && distance > 0) {
             const double toward = offset > 0 ? state.speed : -state.speed;
             // Turning round costs the braking and the ground lost; speeding up costs half the build-up.
-            if (toward < 0) frames += -toward / 0.14 + toward * toward / 0.28 / 4.0 + 16.0;
-            else frames += (4.4 - std::min(toward, 4.4)) / 0.28;
+            if (toward < 0)
+                frames += -toward / 0.14 + toward * toward / 0.28 / 4.0 + 16.0;
+            else
+                frames += (4.4 - std::min(toward, 4.4)) / 0.28;
         }
         return track.lastChance - frame - static_cast<int>(std::ceil(frames));
     }
@@ -214,9 +224,17 @@ private:
                 State& kept = unique[other];
                 if (kept.x != candidate.x || kept.speed != candidate.speed) continue;
                 const bool keptCovers = (kept.pending & ~candidate.pending) == 0 && kept.margin >= candidate.margin;
-                const bool candidateCovers = (candidate.pending & ~kept.pending) == 0 && candidate.margin >= kept.margin;
-                if (keptCovers) { beaten = true; break; }
-                if (candidateCovers) { kept = candidate; beaten = true; break; }
+                const bool candidateCovers =
+                    (candidate.pending & ~kept.pending) == 0 && candidate.margin >= kept.margin;
+                if (keptCovers) {
+                    beaten = true;
+                    break;
+                }
+                if (candidateCovers) {
+                    kept = candidate;
+                    beaten = true;
+                    break;
+                }
             }
             if (beaten) continue;
             sameNext_.push_back(head->second);
@@ -275,7 +293,7 @@ private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     std::unordered_map<std::uint64_t, std::uint32_t> firstAt_;
     std::vector<std::uint32_t> sameNext_;
-    std::set<int> kills_;         // apples that fell in this frame in some plan
+    std::set<int> kills_;          // apples that fell in this frame in some plan
     std::map<int, int> nearMiss_;  // apple to the smallest gap by which a plan missed it
 };
 
@@ -287,7 +305,7 @@ SolveResult SolveCourse(const AppleTracks& tracks, const SolveOptions& options) 
 
 std::vector<int> CatchFrames(const AppleTracks& tracks, const std::vector<int>& padBits, bool extraCourse) {
     std::vector<int> caughtIn(tracks.apples.size(), -1);
-    int x = 285;
+    int x = kGirlStartX;
     double speed = 0.0;
     bool facingRight = true;
     for (int frame = tracks.startFrame; frame <= tracks.endFrame; ++frame) {

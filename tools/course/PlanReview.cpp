@@ -35,7 +35,7 @@ Catch FirstCatch(const AppleTrack& track) {
         const AppleStep& step = track.steps[i];
         if (!step.empty()) return {track.firstFrame + static_cast<int>(i), (step.lo + step.hi) / 2};
     }
-    return {track.lastChance, 285};
+    return {track.lastChance, kGirlStartX};
 }
 
 }  // namespace
@@ -44,14 +44,16 @@ PlanReview ReviewPlan(const AppleTracks& tracks, const std::vector<int>& padBits
     PlanReview review;
     const std::vector<int> caughtIn = CatchFrames(tracks, padBits, extraCourse);
     for (const AppleTrack& track : tracks.apples) {
-        if (track.mustCatch) review.apples.push_back({track.index, caughtIn[static_cast<std::size_t>(track.index)], 0, 0});
+        if (track.mustCatch)
+            review.apples.push_back({track.index, caughtIn[static_cast<std::size_t>(track.index)], 0, 0});
     }
     // In the order of their last chances, which is how a player has to take them.
     std::stable_sort(review.apples.begin(), review.apples.end(), [&](const ApplePace& a, const ApplePace& b) {
-        return tracks.apples[static_cast<std::size_t>(a.apple)].lastChance < tracks.apples[static_cast<std::size_t>(b.apple)].lastChance;
+        return tracks.apples[static_cast<std::size_t>(a.apple)].lastChance <
+               tracks.apples[static_cast<std::size_t>(b.apple)].lastChance;
     });
     review.tightestMargin = review.leastReaction = INT_MAX;
-    Catch previous{tracks.startFrame, 285};
+    Catch previous{tracks.startFrame, kGirlStartX};
     for (ApplePace& pace : review.apples) {
         const AppleTrack& track = tracks.apples[static_cast<std::size_t>(pace.apple)];
         pace.margin = track.lastChance - pace.caught;

@@ -7,10 +7,10 @@
 
 struct ApplePace {
     int apple = -1;
-    int caught = -1;       // frame of the catch in the plan
-    int margin = 0;        // frames between the catch and its last chance
-    int reaction = 0;      // frames to spare for one who catches the apple before standing under
-                           // it, waits there until this one shows, then runs for it from a standstill
+    int caught = -1;   // frame of the catch in the plan
+    int margin = 0;    // frames between the catch and its last chance
+    int reaction = 0;  // frames to spare for one who catches the apple before standing under
+                       // it, waits there until this one shows, then runs for it from a standstill
 };
 
 struct PlanReview {
