@@ -125,9 +125,9 @@ TEST(PlanReview, GivesTheSlackOfAStandingCatch) {
 TEST(SimScript, HoldsTheMenuKeysThenTheKeysOfEachFrameThenGoesBack) {
     const std::vector<int> plan = {0, 0, kPadRight, kPadRight, 0, kPadLeft};
     EXPECT_EQ(WriteSimScript(plan, {false, 0, "made for a test"}),
-              "# made for a test\n1 enter\n2\n4 right\n6\n7 left\n10700 enter\n10701\n10705 close\n");
+              "# made for a test\n1 enter\n2\n4 right\n6\n7 left\n8\n10700 enter\n10701\n10705 close\n");
     // The extra course is the menu's second entry; a start frame shifts every pass.
-    EXPECT_EQ(WriteSimScript({kPadLeft}, {true, 9000, ""}), "1 down enter\n2 left\n1700 enter\n1701\n1705 close\n");
+    EXPECT_EQ(WriteSimScript({kPadLeft}, {true, 9000, ""}), "1 down enter\n2 left\n3\n1700 enter\n1701\n1705 close\n");
     EXPECT_EQ(WriteSimScript({}, {false, 0, ""}), "1 enter\n2\n10700 enter\n10701\n10705 close\n");
 }
 

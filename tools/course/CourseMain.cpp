@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "tools/course/AppleTracks.h"
@@ -65,7 +66,13 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     SolveOptions options;
     options.extraCourse = extraCourse;
     options.beamWidth = beamWidth;
-    const SolveResult result = SolveCourse(tracks, options);
+    SolveResult result;
+    try {
+        result = SolveCourse(tracks, options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot search this course: %s\n", error.what());
+        return 1;
+    }
     if (!result.cleared) {
         const AppleTrack& track = tracks.apples[static_cast<std::size_t>(result.failedApple)];
         std::fprintf(stderr, "cannot clear: the %s falls past the bottom in frame %d;\n",
@@ -97,6 +104,8 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     script.extraCourse = extraCourse;
     script.startFrame = startFrame;
     script.header = "lorimell-course solve: " + report;
+    if (startFrame != 0)
+        script.header += "to be played with StartFrame.txt holding " + std::to_string(startFrame) + "\n";
     std::fputs(WriteSimScript(result.padBits, script).c_str(), stdout);
     return 0;
 }

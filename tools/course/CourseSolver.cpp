@@ -33,32 +33,28 @@ struct State {
     int caught = 0;
     std::uint32_t parent = 0;
     int input = 0;
-    int urgency = 0;  // ranking: how much slack the most pressing apple still leaves
+    int urgency = 0;  // ranking: quarter frames of slack the most pressing apple still leaves
 };
 
-// Where and when an apple is easiest to catch, for estimating how far off she is.
-struct Target {
-    int centre = 0;
-    int halfWidth = 0;
-};
-
-Target WidestStep(const AppleTrack& track) {
-    Target best;
+// Where she stands right under an apple as it passes her height, where her reach is widest:
+// the place to aim for.
+int Underneath(const AppleTrack& track) {
+    int centre = kGirlStartX;
     int width = -1;
     for (const AppleStep& step : track.steps) {
         if (!step.empty() && step.hi - step.lo > width) {
             width = step.hi - step.lo;
-            best = {(step.lo + step.hi) / 2, width / 2};
+            centre = (step.lo + step.hi) / 2;
         }
     }
-    return best;
+    return centre;
 }
 
 class Search {
 public:
     Search(const AppleTracks& tracks, const SolveOptions& options) : tracks_(tracks), options_(options) {
         for (const AppleTrack& track : tracks.apples) {
-            targets_.push_back(WidestStep(track));
+            targets_.push_back(Underneath(track));
             if (track.mustCatch && !track.steps.empty()) {
                 lastFrame_ = std::max(lastFrame_, track.missFrame);
                 mustCatch_.push_back(track.index);
@@ -164,7 +160,7 @@ private:
 
     // Frames to spare for the most pressing apple: pending ones, and the next to come.
     int Urgency(int frame, const std::vector<int>& list, const State& state) const {
-        int urgency = kNoMargin;
+        int urgency = 4 * kNoMargin;
         for (std::uint64_t bits = state.pending; bits != 0; bits &= bits - 1) {
             const AppleTrack& track =
                 tracks_.apples[static_cast<std::size_t>(list[static_cast<std::size_t>(std::countr_zero(bits))])];
@@ -179,9 +175,9 @@ private:
     }
 
     int Slack(int frame, const AppleTrack& track, const State& state) const {
-        const Target& target = targets_[static_cast<std::size_t>(track.index)];
-        const int offset = target.centre - state.x;
-        double distance = std::max(0, std::abs(offset) - target.halfWidth);
+        const int offset = targets_[static_cast<std::size_t>(track.index)] - state.x;
+        // Straight under it is best: that is where it comes within reach first.
+        const double distance = std::abs(offset);
         double frames = distance / 4.0;
         if (options_.extraCourse && distance > 0) {
             const double toward = offset > 0 ? state.speed : -state.speed;
@@ -191,16 +187,20 @@ private:
             else
                 frames += (4.4 - std::min(toward, 4.4)) / 0.28;
         }
-        return track.lastChance - frame - static_cast<int>(std::ceil(frames));
+        return 4 * (track.lastChance - frame) - static_cast<int>(std::lround(4.0 * frames));
     }
 
     // The plan that leaves the most slack first; the rest only makes the choice repeatable.
     static bool Better(const State& a, const State& b) {
-        const int aScore = std::min(a.margin, a.urgency);
-        const int bScore = std::min(b.margin, b.urgency);
+        const int aScore = std::min(4 * a.margin, a.urgency);
+        const int bScore = std::min(4 * b.margin, b.urgency);
         if (aScore != bScore) return aScore > bScore;
         if (a.urgency != b.urgency) return a.urgency > b.urgency;
         if (a.margin != b.margin) return a.margin > b.margin;
+        // With nothing to choose between them, she stays near the middle.
+        const int aOff = std::abs(a.x - kGirlStartX);
+        const int bOff = std::abs(b.x - kGirlStartX);
+        if (aOff != bOff) return aOff < bOff;
         if (a.x != b.x) return a.x < b.x;
         if (a.speed != b.speed) return a.speed < b.speed;
         return a.pending < b.pending;
@@ -286,7 +286,7 @@ private:
 
     const AppleTracks& tracks_;
     const SolveOptions& options_;
-    std::vector<Target> targets_;
+    std::vector<int> targets_;    // where to stand for each apple
     std::vector<int> mustCatch_;  // apples in order of their start frames
     int lastFrame_ = INT_MIN;
     std::vector<std::vector<std::uint32_t>> history_;  // per frame: parent << 2 | input of each kept plan

@@ -29,8 +29,11 @@ std::string WriteSimScript(const std::vector<int>& padBits, const ScriptOptions&
         out << PassOfFrame(options.startFrame + static_cast<int>(i), options.startFrame) << keys << "\n";
         held = keys;
     }
-    const long long back = PassOfFrame(kReturnFrame, options.startFrame);
+    // Let go once the plan ends; nothing after it needs a key.
+    if (!held.empty() && held != "?")
+        out << PassOfFrame(options.startFrame + static_cast<int>(padBits.size()), options.startFrame) << "\n";
     if (padBits.empty()) out << PassOfFrame(options.startFrame, options.startFrame) << "\n";
+    const long long back = PassOfFrame(kReturnFrame, options.startFrame);
     out << back << " enter\n";
     // Released at once, or the new title would start another game.
     out << back + 1 << "\n";
