@@ -25,7 +25,8 @@ struct ProblemCase {
     const char* why;  // words of its reason
 };
 
-const std::string kCutLine = "# " + std::string(252, 'x') + "a,1,320,0,0,3\r\n";
+// An event padded with blanks to 254 bytes, and a second event behind it on the same line.
+const std::string kCutLine = "a,1,320,0,0,3" + std::string(241, ' ') + "a,2,320,0,0,3\r\n";
 
 const std::vector<ProblemCase>& ProblemCases() {
     static const std::vector<ProblemCase> cases = {
@@ -39,6 +40,7 @@ const std::vector<ProblemCase>& ProblemCases() {
         {"rest_of_cut_line", kCutLine, 2, "rest of a line cut at 254 bytes"},
         {"lone_lf", "a,1,320,0,0,3\na,2,320,0,0,3\r\n", 1, "lone LF"},
         {"lone_cr", "y,1,320\ry,2,320\r\n", 1, "lone CR"},
+        {"lf_in_a_comment", "# first\na,2,320,0,0,3\r\n", 1, "lone LF"},
         {"duplicate_marker", "y,5,100\r\nr,5\r\ny,0,200\r\n", 3, "marker dropped: frame 5 already has one (line 1)"},
         {"frame_beyond_int", "r,2147483000\r\na,1000,1,2,3,4\r\n", 2, "out of the int range"},
         {"frame_never_reached", "a,20000,1,2,3,4\r\n", 1, "frame 20000 is never reached"},
@@ -74,6 +76,10 @@ TEST(CourseCheck, AcceptsCommentsNotesAndWellFormedEvents) {
         "a,0,320,0,0,2.0\r\na,10,320,0,0,2 # a note\r\ne,20:400,-20,382,1.5,0\r\nc,0,-200,40,0.5,0\r\n"
         "u,0,640,90,-0.5,0\r\n");
     EXPECT_TRUE(problems.empty()) << problems.front().line << ": " << problems.front().why;
+}
+
+TEST(CourseCheck, LetsALongCommentBeCut) {
+    EXPECT_TRUE(CheckBytes("# " + std::string(300, '-') + "\r\na,1,320,0,0,3\r\n").empty());
 }
 
 TEST(CourseCheck, ReportsEachLineOnceInFileOrder) {

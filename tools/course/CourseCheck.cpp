@@ -119,10 +119,12 @@ std::vector<LineProblem> CheckCourse(const Course& course) {
         std::size_t letterAt = 0;
         if (continuesCutLine && line.result != LineResult::Comment)
             problems.push_back({line.number, "rest of a line cut at 254 bytes, read as a line of its own"});
-        if (!line.endsAtCrLf && text.size() == 254)
+        const bool cut = !line.endsAtCrLf && text.size() == 254;
+        // A long comment may be cut anywhere, as long as its rest is no event.
+        if (cut && line.result != LineResult::Comment)
             problems.push_back(
                 {line.number, "longer than 254 bytes: the game cuts it here and reads the rest as a new line"});
-        continuesCutLine = !line.endsAtCrLf && text.size() == 254;
+        continuesCutLine = cut;
         if (text.find('\n') != std::string_view::npos)
             problems.push_back(
                 {line.number, "lone LF inside the line: line ends must be CR LF, what follows it is not read"});
