@@ -1,10 +1,12 @@
 // Each shipped course played by lorimell-sim, title to title, with the plan lorimell-course writes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/Fixtures.h"
 #include "tools/course/CourseFile.h"
@@ -39,6 +41,20 @@ std::string SolvedScript(const std::filesystem::path& course, bool extraCourse) 
     return pclose(pipe) == 0 ? script : std::string();
 }
 
+// The corner of the ground where the extra course's badge is drawn (from x 10, y 440) holds
+// one colour when nothing is drawn there.
+bool IsPlainGround(const std::filesystem::path& shot) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = fixtures::ReadPng(shot, &width, &height);
+    if (width != 640 || height != 480) return false;
+    const std::uint32_t ground = pixels[385 * 640 + 5];
+    for (int y = 385; y < 480; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (pixels[static_cast<std::size_t>(y * 640 + x)] != ground) return false;
+    return true;
+}
+
 int CountLines(const fixtures::SimRun& run, const std::string& text) {
     int count = 0;
     for (const std::string& line : run.trace) count += line.find(text) != std::string::npos;
@@ -47,6 +63,7 @@ int CountLines(const fixtures::SimRun& run, const std::string& text) {
 
 struct PlayThrough {
     fixtures::SimRun run;
+    bool badgeShown = false;     // something is drawn over the ground where the extra badge goes
     int apples = 0;              // in the course file
     bool markerWritten = false;  // the unlock marker exists, emptied by the ending
 };
@@ -63,7 +80,8 @@ PlayThrough Play(const ShippedRun& course) {
     play.apples = static_cast<int>(loaded.events.appleEvents.size());
     const std::string script = SolvedScript(dir / "data" / course.file, course.extraCourse);
     EXPECT_FALSE(script.empty());
-    play.run = fixtures::RunSim(dir.path(), script, 10720);
+    play.run = fixtures::RunSim(dir.path(), script, 10720, {"--shot", "100:" + (dir / "stage.png").string()});
+    play.badgeShown = !IsPlainGround(dir / "stage.png");
     const std::filesystem::path marker = dir / "UnlockExtraMode.txt";
     play.markerWritten = std::filesystem::exists(marker) && std::filesystem::file_size(marker) == 0;
     return play;
@@ -82,6 +100,7 @@ TEST_P(CourseRun, GoesFromTheTitleThroughTheEndingBackToTheTitle) {
     EXPECT_EQ(fixtures::TraceAt(run, 1, "start data/sound/decision.mp3 1 1").size(), 1u);
     EXPECT_EQ(fixtures::TraceAt(run, 1, "start data/bgm/stage.mp3 3 1").size(), 1u);
     EXPECT_EQ(CountLines(run, "start data/sound/cancel.mp3"), 0);
+    EXPECT_EQ(play.badgeShown, GetParam().extraCourse);
 
     // Every apple of this course is caught, which also tells the two courses apart.
     EXPECT_GT(play.apples, 100);
