@@ -195,6 +195,8 @@ private:
         const int aScore = std::min(4 * a.margin, a.urgency);
         const int bScore = std::min(4 * b.margin, b.urgency);
         if (aScore != bScore) return aScore > bScore;
+        // Then the plan with more apples in the basket: timed ones are worth taking too.
+        if (a.caught != b.caught) return a.caught > b.caught;
         if (a.urgency != b.urgency) return a.urgency > b.urgency;
         if (a.margin != b.margin) return a.margin > b.margin;
         // With nothing to choose between them, she stays near the middle.
