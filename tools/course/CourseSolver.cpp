@@ -33,7 +33,8 @@ struct State {
     int caught = 0;
     std::uint32_t parent = 0;
     int input = 0;
-    int urgency = 0;  // ranking: quarter frames of slack the most pressing apple still leaves
+    int keyChanges = 0;  // a steadier plan is easier to follow and to read as a script
+    int urgency = 0;     // ranking: quarter frames of slack the most pressing apple still leaves
 };
 
 // Where she stands right under an apple as it passes her height, where her reach is widest:
@@ -109,6 +110,7 @@ private:
                 State after = before;
                 after.parent = static_cast<std::uint32_t>(p);
                 after.input = input;
+                if (input != before.input) ++after.keyChanges;
                 after.pending = pending;
                 bool facingRight = true;
                 SteerPlayer(kInputs[input], options_.extraCourse, after.x, after.speed, facingRight);
@@ -199,7 +201,8 @@ private:
         if (a.caught != b.caught) return a.caught > b.caught;
         if (a.urgency != b.urgency) return a.urgency > b.urgency;
         if (a.margin != b.margin) return a.margin > b.margin;
-        // With nothing to choose between them, she stays near the middle.
+        if (a.keyChanges != b.keyChanges) return a.keyChanges < b.keyChanges;
+        // With nothing else to choose between them, she stays near the middle.
         const int aOff = std::abs(a.x - kGirlStartX);
         const int bOff = std::abs(b.x - kGirlStartX);
         if (aOff != bOff) return aOff < bOff;
