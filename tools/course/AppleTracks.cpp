@@ -47,7 +47,6 @@ AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame) {
         AppleTrack track;
         track.index = static_cast<int>(tracks.apples.size());
         track.startFrame = track.firstFrame = frame;
-        track.lastChance = frame - 1;  // no chance yet
         track.x = apple.x;
         track.y = apple.y;
         indexOf[&apple] = track.index;
@@ -65,7 +64,10 @@ AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame) {
             const AppleStep step = CatchSpan(apple);
             track.steps.push_back(step);
             here.push_back(track.index);
-            if (!step.empty()) track.lastChance = frame;
+            if (!step.empty()) {
+                track.reachable = true;
+                track.lastChance = frame;
+            }
             // Judged where she cannot catch it: does it fall past the bottom now?
             const int away = step.lo > GroundSpan().left ? GroundSpan().left : GroundSpan().right;
             if (JudgeApple(apple, away, kGirlY) != AppleFate::Missed) return false;

@@ -36,7 +36,8 @@ struct AppleTrack {
     double y = 0.0;
     bool mustCatch = false;  // it falls past the bottom within the run unless caught
     int missFrame = 0;       // when mustCatch: the frame in which it would be missed
-    int lastChance = 0;      // the last frame in which she can catch it; before firstFrame if never
+    bool reachable = false;  // she can catch it in some frame
+    int lastChance = 0;      // when reachable: the last frame in which she can catch it
     int lastFrame() const { return firstFrame + static_cast<int>(steps.size()) - 1; }
 };
 

@@ -194,10 +194,12 @@ CourseSummary SummariseCourse(const Course& course) {
         if (!cloud.behindApples) ++summary.frontClouds;
     }
     for (const auto& [frame, x] : events.markerEvents) span(frame);
-    const int frames = summary.lastFrame - summary.firstFrame + 1;
+    // In doubles: the frames may lie at both ends of the int range.
+    const double frames = static_cast<double>(summary.lastFrame) - summary.firstFrame + 1.0;
     if (any) summary.applesPerMinute = summary.apples * 3600.0 / frames;
 
-    const AppleTracks tracks = TrackApples(events, std::min(0, summary.firstFrame), kReturnFrame);
+    // A run from frame 0: earlier events never come into play (the check lists them).
+    const AppleTracks tracks = TrackApples(events, 0, kReturnFrame);
     for (std::size_t i = 0; i < tracks.inPlay.size(); ++i) {
         const int count = static_cast<int>(tracks.inPlay[i].size());
         if (count > summary.mostInPlay) {

@@ -137,7 +137,7 @@ private:
                     state.margin = track.lastChance - frame;
                     state.tightestApple = track.index;
                 }
-            } else if (track.mustCatch && frame == track.lastChance) {
+            } else if (track.mustCatch && track.reachable && frame == track.lastChance) {
                 NearMiss(track, state.x, step);
                 if (frame == track.missFrame) {
                     Kill(track);

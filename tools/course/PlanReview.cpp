@@ -44,7 +44,8 @@ PlanReview ReviewPlan(const AppleTracks& tracks, const std::vector<int>& padBits
     PlanReview review;
     const std::vector<int> caughtIn = CatchFrames(tracks, padBits, extraCourse);
     for (const AppleTrack& track : tracks.apples) {
-        if (track.mustCatch)
+        // A plan that clears the course has reached every apple that must be caught.
+        if (track.mustCatch && track.reachable)
             review.apples.push_back({track.index, caughtIn[static_cast<std::size_t>(track.index)], 0, 0});
     }
     // In the order of their last chances, which is how a player has to take them.
