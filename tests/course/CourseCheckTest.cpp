@@ -1,6 +1,7 @@
 // The course check: each kind of line the game skips or reads in part, once, and the summary.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -109,6 +110,18 @@ TEST(CourseSummary, CountsRecordsSpanAndCrowding) {
     EXPECT_DOUBLE_EQ(s.applesPerMinute, 3.0);
     EXPECT_EQ(s.mostInPlay, 3);
     EXPECT_EQ(s.mostInPlayFrame, 100);
+}
+
+TEST(CourseSummary, SpansTheWholeIntRange) {
+    fixtures::TempDir dir;
+    fixtures::WriteFile(dir / "course.txt", "y,2147483647,1\r\nr,-2147483648\r\ny,0,1\r\nr,0\r\na,100,320,0,0,3\r\n");
+    Course course;
+    ASSERT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    const CourseSummary s = SummariseCourse(course);
+    EXPECT_EQ(s.firstFrame, INT_MIN);
+    EXPECT_EQ(s.lastFrame, INT_MAX);
+    EXPECT_DOUBLE_EQ(s.applesPerMinute, 3600.0 / 4294967296.0);
+    EXPECT_EQ(s.mostInPlay, 1);
 }
 
 TEST(CourseFile, TiesEveryAppleToItsLine) {

@@ -65,6 +65,7 @@ const std::vector<KnownCase>& KnownCases() {
         {"far_left_with_inertia", "a,0,80,0,0,3\r\n", true, 0, 1, 41},
         {"timed_apple_may_go", "e,0:60,600,0,0,4\r\n", false, 0, 0, 0},
         {"before_the_start_frame", "a,100,600,0,0,4\r\n", false, 200, 0, 0},
+        {"far_below_the_start_frame", "r,-2147483648\r\na,0,600,0,0,4\r\n", false, 0, 0, 0},
     };
     return cases;
 }
