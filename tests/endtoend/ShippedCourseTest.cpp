@@ -62,7 +62,7 @@ TEST_P(ShippedCourse, IsClearedWithRoomToSpare) {
     EXPECT_GE(review.tightestMargin, 10);
     EXPECT_GE(review.leastReaction, 10);
     // The last apple is caught well before the clear.
-    for (const ApplePace& pace : review.apples) EXPECT_LT(pace.caught, kClearFrame);
+    for (const ApplePace& pace : review.apples) EXPECT_LT(pace.caught, kClearCueFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, ShippedCourse, testing::ValuesIn(kCourses), CourseName);

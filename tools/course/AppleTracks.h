@@ -4,15 +4,8 @@
 #include <vector>
 
 #include "stage/EventList.h"
+#include "stage/StageTimes.h"
 
-// The frames of a run the tools look at: the stage from its start frame to the frame in
-// which Enter can first take the player back to the title after the ending.
-inline constexpr int kClearFrame = 9380;
-inline constexpr int kReturnFrame = 10698;
-
-// The girl's start values in the stage: playerX 285, and playerY 300, which never changes.
-inline constexpr int kGirlStartX = 285;
-inline constexpr int kGirlY = 300;
 
 // The x range she can stand in, found by walking her into both walls with the stage's steering.
 struct Ground {
