@@ -20,11 +20,12 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 // broken bytes could ask for a gigabyte. An intact PNG never declares more than it holds.
 bool ChunksFitInData(const unsigned char* data, std::size_t size) {
     constexpr std::size_t kSignature = 8;
-    constexpr std::size_t kChunkOverhead = 12;  // length, type and CRC
+    constexpr std::size_t kChunkHeader = 8;     // length and type: libpng allocates once it has these
+    constexpr std::size_t kChunkOverhead = 12;  // and the CRC after the data
     std::size_t pos = kSignature;
-    while (pos + kChunkOverhead <= size) {
+    while (pos + kChunkHeader <= size) {
         const std::uint32_t length = BigEndian32(data + pos);
-        if (length > size - pos - kChunkOverhead) return false;
+        if (size - pos < kChunkOverhead || length > size - pos - kChunkOverhead) return false;
         if (std::memcmp(data + pos + 4, "IEND", 4) == 0) return true;
         pos += kChunkOverhead + length;
     }

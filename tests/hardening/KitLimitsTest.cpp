@@ -78,15 +78,18 @@ TEST(PngLimits, IntactChunksStillDecode) {
 }
 
 TEST(PngLimits, AChunkClaimingAGigabyteIsRefusedWithoutReservingIt) {
-    for (const std::uint32_t claimed : {0x7FFFFFFFu, 0x41544144u, 0x01000000u}) {
-        std::vector<std::uint8_t> png = PngWithTextChunk();
-        Put32(png, 33, claimed, true);
-        const long long before = PeakVirtualKb();
-        kit::Image image;
-        EXPECT_FALSE(kit::DecodePng(png.data(), png.size(), &image)) << claimed;
-        EXPECT_LT(PeakVirtualKb() - before, kAllowedGrowthKb) << claimed;
-        EXPECT_TRUE(image.pixels.empty());
-    }
+    // The whole file, and the file cut right after the chunk's length and type, or a little later.
+    for (const std::size_t keep : {std::size_t{0}, std::size_t{33 + 8}, std::size_t{33 + 8 + 4 + 2}})
+        for (const std::uint32_t claimed : {0x7FFFFFFFu, 0x41544144u, 0x01000000u, 0x2D000025u}) {
+            std::vector<std::uint8_t> png = PngWithTextChunk();
+            Put32(png, 33, claimed, true);
+            if (keep != 0) png.resize(keep);
+            const long long before = PeakVirtualKb();
+            kit::Image image;
+            EXPECT_FALSE(kit::DecodePng(png.data(), png.size(), &image)) << claimed << " " << keep;
+            EXPECT_LT(PeakVirtualKb() - before, kAllowedGrowthKb) << claimed << " " << keep;
+            EXPECT_TRUE(image.pixels.empty());
+        }
 }
 
 std::vector<std::uint8_t> WavOf(int frames) {
