@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks and prints every figure with its peer: medians, ratios, sim runs.
+# Usage: tools/bench.sh [BUILD_DIR]   (environment: REPETITIONS=5, STARTS=20, MIN_TIME seconds per run)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-rel}
+repetitions=${REPETITIONS:-5}
+starts=${STARTS:-20}
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLORIMELL_BENCH=ON -DLORIMELL_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$jobs" >/dev/null
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# Google Benchmark's medians over the repetitions, in microseconds: "name real cpu".
+for binary in draw-bench text-bench load-bench audio-bench; do
+  echo "running $binary..." >&2
+  "$build/bench/$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv ${MIN_TIME:+--benchmark_min_time="$MIN_TIME"} 2>/dev/null
+done | awk -F, '
+  $1 ~ /_median"$/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+    scale = ($5 == "ns") ? 0.001 : ($5 == "ms") ? 1000 : ($5 == "s") ? 1000000 : 1
+    printf "%s %.3f %.3f\n", name, $3 * scale, $4 * scale
+  }' >"$out/medians"
+
+printf '\n%-42s %14s %14s\n' "benchmark (median of $repetitions)" "real µs" "cpu µs"
+awk '{ printf "%-42s %14.1f %14.1f\n", $1, $2, $3 }' "$out/medians"
+
+# Ours / theirs on CPU time (a shared machine preempts wall time); below 1 means the kit is faster.
+pairs=(
+  "BM_StageFrame/kit BM_StageFrame/sdl_software"
+  "BM_StageFrame/kit_fade BM_StageFrame/sdl_software_fade"
+  "BM_StageFrame/kit BM_Floor/memcpy"
+  "BM_StageFrame/kit_fade BM_Floor/memcpy"
+  "BM_StagePart/fills_kit BM_StagePart/fills_sdl_software"
+  "BM_StagePart/sprites_kit BM_StagePart/sprites_sdl_software"
+  "BM_StagePart/text_kit BM_StagePart/text_sdl_software"
+  "BM_StagePart/fade_kit BM_StagePart/fade_sdl_software"
+  "BM_Text/kit_cached BM_Text/sdl_blit_cached"
+  "BM_Text/kit_cached BM_Text/sdl_ttf_uncached"
+  "BM_Text/kit_first BM_Text/sdl_ttf_uncached"
+  "BM_LoadPng/kit_LoadPicture BM_LoadPng/sdl_image_IMG_Load"
+  "BM_DecodePng/kit_DecodePng BM_DecodePng/sdl_image_IMG_Load_RW"
+  "BM_LoadSound/kit_LoadSound BM_LoadSound/sdl_mixer_LoadWAV"
+  "BM_LoadSound/kit_LoadSound BM_LoadSound/sdl_mixer_LoadMUS"
+  "BM_LoadWav/kit_LoadSound BM_LoadWav/sdl_mixer_LoadWAV"
+  "BM_Mix/kit_8_voices_1s BM_Mix/sdl_MixAudioFormat_8_voices_1s"
+)
+printf '\n%-60s %8s\n' "ours / theirs (cpu medians)" "ratio"
+for pair in "${pairs[@]}"; do
+  read -r ours theirs <<<"$pair"
+  awk -v a="$ours" -v b="$theirs" '
+    $1 == a { x = $3 } $1 == b { y = $3 }
+    END { if (x != "" && y > 0) printf "%-60s %8.2f\n", a " / " b, x / y }' "$out/medians"
+done
+
+# Whole runs of the real game through lorimell-sim: throughput and the slow passes.
+sim="$build/tools/lorimell-sim"
+summarise() {  # stats file, wall seconds, label
+  sort -n -k2 "$1" | awk -v wall="$2" -v label="$3" '
+    { t[NR] = $2; sum += $2 }
+    END {
+      if (NR == 0) { printf "%-28s no passes\n", label; exit }
+      printf "%-28s %7d passes %9.0f passes/s  median %5d µs  p99 %5d µs  max %6d µs  (game-side %.0f passes/s)\n",
+        label, NR, NR / wall, t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)], t[NR], NR / (sum / 1e6)
+    }'
+}
+run_sim() {  # label, then lorimell-sim arguments
+  local label=$1
+  shift
+  local start end
+  start=$(date +%s%N)
+  "$sim" --stats "$out/stats" "$@" >/dev/null
+  end=$(date +%s%N)
+  summarise "$out/stats" "$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e9 }')" "$label"
+}
+echo
+run_sim "title screen, 3000 passes" --passes 3000
+
+# Start-up to the first presented frame: the whole process, median of $starts runs.
+for _ in $(seq "$starts"); do
+  start=$(date +%s%N)
+  "$sim" --passes 1 >/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+done | sort -n | awk -v n="$starts" '{ t[NR] = $1 } END { printf "%-28s median %d µs over %d runs (min %d, max %d)\n", "start-up to first frame", t[int((NR + 1) / 2)], n, t[1], t[NR] }'
