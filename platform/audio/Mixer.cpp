@@ -1,5 +1,6 @@
 // Mixing every voice into one buffer, and the frame-driven side of the module.
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundCache.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,7 @@ void ResumeAll() {
 
 void Shutdown() {
     CloseDevice();
+    ClearSoundCache();
     MixerState& state = Mixer();
     state.sounds.Clear();
     state.finishing.clear();

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundCache.h"
 #include "platform/system/Trace.h"
 
 using kit::audio::DeviceLock;
@@ -35,8 +36,8 @@ int ChangeSound(SoundHandle handle, const char* verb, const std::string& details
 SoundHandle LoadSound(const char* path, int voices, int /*companion*/) {
     kit::audio::FreeFinishedSounds();
     if (!path) return -1;
-    auto pcm = std::make_shared<kit::Pcm>();
-    if (!kit::DecodeSoundFile(path, pcm.get())) return -1;
+    std::shared_ptr<const kit::Pcm> pcm = kit::audio::DecodeShared(path);
+    if (!pcm) return -1;
     auto sound = std::make_unique<Sound>(path, std::move(pcm), voices);
     const DeviceLock lock;
     return Mixer().sounds.Add(std::move(sound));

@@ -4,11 +4,15 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundCache.h"
 #include "platform/files/DataFiles.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/system/Backend.h"
 
 namespace {
+
+constexpr const char* kSoundFolder = "data";
+constexpr std::size_t kMaxPrefetchedSounds = 64;
 
 std::unique_ptr<kit::Backend>& Current() {
     static std::unique_ptr<kit::Backend> backend;
@@ -28,6 +32,8 @@ int InitPlatform() {
         return -1;
     }
     Current() = std::move(backend);
+    // Decode the game's sounds ahead of the scenes that will load them.
+    kit::audio::Prefetch(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The frame loop and the title menu, played through lorimell-sim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -74,6 +75,25 @@ TEST_F(TitleScene, FocusLossPausesAndResumesWithoutCountingFrames) {
     const auto run = RunSim(dir_.path(), "3 blur 500\n", 5);
     EXPECT_EQ(TraceAt(run, 3), (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(run.trace.back(), "5 exit 0");
+}
+
+TEST_F(TitleScene, RunnerWritesSoundAndTimingsPerPass) {
+    const auto wav = dir_ / "out.wav";
+    const auto stats = dir_ / "stats.txt";
+    const auto run = RunSim(dir_.path(), "", 10, {"--audio", wav.string(), "--stats", stats.string()});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string sound = fixtures::ReadFile(wav);
+    ASSERT_EQ(sound.size(), 44u + 10u * 735u * 4u);
+    // The title music (a constant 1000 in the fixture) plays at full volume from pass 1.
+    EXPECT_EQ(static_cast<unsigned char>(sound[44]) | static_cast<unsigned char>(sound[45]) << 8, 1000);
+    const std::string timings = fixtures::ReadFile(stats);
+    EXPECT_EQ(std::count(timings.begin(), timings.end(), '\n'), 10);
+    EXPECT_EQ(timings.rfind("1 ", 0), 0u);
+}
+
+TEST_F(TitleScene, MalformedScriptIsRefused) {
+    const auto run = RunSim(dir_.path(), "1 jump\n", 10);
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 // Counts pixels of a colour in a box of a 640x480 frame.

@@ -83,8 +83,11 @@ protected:
 
 TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
     fixtures::WriteGameData(dir_.path());
+    // The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer
+    // would report; leaks in our own code are checked by the headless runs instead.
     const pid_t game = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                             {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"});
+                             {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+                              "ASAN_OPTIONS=detect_leaks=0"});
     const std::string env = "DISPLAY=" + display_ + " ";
     std::string window;
     ASSERT_TRUE(WaitFor([&] {

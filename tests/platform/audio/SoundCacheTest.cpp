@@ -1,0 +1,53 @@
+// The shared decode cache: one decode per unchanged file, a fresh one for an edited file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/audio/SoundCache.h"
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+using kit::audio::DecodeShared;
+
+TEST(SoundCache, SharesUnchangedFilesAndNoticesEdits) {
+    fixtures::TempDir dir;
+    const std::string path = (dir / "tone.wav").string();
+    fixtures::WriteToneWav(path, 1000, 100);
+    const auto first = DecodeShared(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(DecodeShared(path), first);
+
+    fixtures::WriteToneWav(path, 2000, 200);  // a different size: an edited file
+    const auto edited = DecodeShared(path);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NE(edited, first);
+    EXPECT_EQ(edited->Frames(), 2000);
+    EXPECT_EQ(edited->samples[0], 200);
+    EXPECT_EQ(first->Frames(), 1000);  // a sound still holding the old decode keeps it
+
+    EXPECT_EQ(DecodeShared((dir / "missing.wav").string()), nullptr);
+    EXPECT_EQ(DecodeShared(dir.path().string()), nullptr);  // a folder is no sound
+    kit::audio::ClearSoundCache();
+}
+
+TEST(SoundCache, PrefetchedSoundsAreHandedOutDecoded) {
+    fixtures::TempDir dir;
+    fixtures::WriteToneWav(dir / "data/bgm/b.mp3", 500, 7);  // told apart by content, not name
+    fixtures::WriteToneWav(dir / "data/sound/a.wav", 300, 9);
+    fixtures::WriteFile(dir / "data/sound/notes.txt", "not a sound");
+    const auto files = kit::audio::SoundFilesUnder((dir / "data").string(), 64);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(kit::audio::SoundFilesUnder((dir / "data").string(), 1).size(), 1u);
+
+    kit::audio::Prefetch(files);
+    for (const std::string& file : files) {
+        const auto pcm = DecodeShared(file);
+        ASSERT_NE(pcm, nullptr) << file;
+        EXPECT_EQ(DecodeShared(file), pcm);
+    }
+    EXPECT_EQ(DecodeShared(files[0])->Frames(), 500);
+    kit::audio::ClearSoundCache();
+}
+
+}  // namespace
