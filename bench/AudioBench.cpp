@@ -11,6 +11,7 @@
 #include "bench/BenchData.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundCache.h"
 
 namespace {
 
@@ -40,9 +41,15 @@ void OpenMixer() {
     (void)open;
 }
 
-// Decoded whole, as the game loads every sound.
-void LoadWithKit(benchmark::State& state, const std::string& path) {
+// Decoded whole, as the game loads every sound. Cold: the kit's cache of decoded sounds is
+// emptied before each load, as for a file not met before and not decoded ahead.
+void LoadWithKit(benchmark::State& state, const std::string& path, bool cold) {
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            kit::audio::ClearSoundCache();
+            state.ResumeTiming();
+        }
         const SoundHandle sound = LoadSound(path.c_str(), 3, -1);
         if (sound == -1) bench::Fail("LoadSound " + path);
         ReleaseSound(sound);
@@ -68,15 +75,19 @@ void LoadWithMixLoadMus(benchmark::State& state, const std::string& path) {
     }
 }
 
-void BM_LoadSound(benchmark::State& state, int loader) {
-    if (loader == 0) LoadWithKit(state, StageMusic());
-    if (loader == 1) LoadWithMixLoadWav(state, StageMusic());
-    if (loader == 2) LoadWithMixLoadMus(state, StageMusic());
+enum Loader { kKitCold, kKitCached, kMixLoadWav, kMixLoadMus };
+
+void BM_LoadSound(benchmark::State& state, Loader loader) {
+    if (loader == kKitCold) LoadWithKit(state, StageMusic(), true);
+    if (loader == kKitCached) LoadWithKit(state, StageMusic(), false);
+    if (loader == kMixLoadWav) LoadWithMixLoadWav(state, StageMusic());
+    if (loader == kMixLoadMus) LoadWithMixLoadMus(state, StageMusic());
 }
 
-void BM_LoadWav(benchmark::State& state, int loader) {
-    if (loader == 0) LoadWithKit(state, MissSound());
-    if (loader == 1) LoadWithMixLoadWav(state, MissSound());
+void BM_LoadWav(benchmark::State& state, Loader loader) {
+    if (loader == kKitCold) LoadWithKit(state, MissSound(), true);
+    if (loader == kKitCached) LoadWithKit(state, MissSound(), false);
+    if (loader == kMixLoadWav) LoadWithMixLoadWav(state, MissSound());
 }
 
 // 8 looping voices (the music and seven effects) mixed for one second, as the headless
@@ -116,11 +127,13 @@ void BM_Mix_sdl_MixAudioFormat(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_LoadSound, kit_LoadSound, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadSound, sdl_mixer_LoadWAV, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadSound, sdl_mixer_LoadMUS, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadWav, kit_LoadSound, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadWav, sdl_mixer_LoadWAV, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadSound, kit_LoadSound_cold, kKitCold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadSound, kit_LoadSound_cached, kKitCached)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadSound, sdl_mixer_LoadWAV, kMixLoadWav)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadSound, sdl_mixer_LoadMUS, kMixLoadMus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadWav, kit_LoadSound_cold, kKitCold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadWav, kit_LoadSound_cached, kKitCached)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadWav, sdl_mixer_LoadWAV, kMixLoadWav)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix_kit)->Name("BM_Mix/kit_8_voices_1s")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix_sdl_MixAudioFormat)->Name("BM_Mix/sdl_MixAudioFormat_8_voices_1s")->Unit(benchmark::kMillisecond);
 
