@@ -65,11 +65,11 @@ done
 sim="$build/tools/lorimell-sim"
 summarise() {  # stats file, wall seconds, label
   sort -n -k2 "$1" | awk -v wall="$2" -v label="$3" '
-    { t[NR] = $2; sum += $2 }
+    { t[NR] = $2; pass[NR] = $1; sum += $2 }
     END {
       if (NR == 0) { printf "%-28s no passes\n", label; exit }
-      printf "%-28s %7d passes %9.0f passes/s  median %5d µs  p99 %5d µs  max %6d µs  (game-side %.0f passes/s)\n",
-        label, NR, NR / wall, t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)], t[NR], NR / (sum / 1e6)
+      printf "%-28s %6d passes %7.0f passes/s (game side %.0f/s)  median %d µs  p99 %d µs  max %d µs (pass %d)\n",
+        label, NR, NR / wall, NR / (sum / 1e6), t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)], t[NR], pass[NR]
     }'
 }
 run_sim() {  # label, then lorimell-sim arguments
