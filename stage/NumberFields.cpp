@@ -1,0 +1,71 @@
+// "%d"- and "%lf"-style number reading without locale and without undefined overflow.
+#include "stage/NumberFields.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char* SkipDigits(const char* p) {
+    while (IsDigit(*p)) ++p;
+    return p;
+}
+
+// Blanks and a sign before the digits. from_chars takes a minus sign but no plus sign, so
+// `text` is where from_chars starts and `digits` where the digits should begin.
+struct NumberStart {
+    const char* text;
+    const char* digits;
+};
+
+NumberStart SkipBlanksAndSign(const char* p) {
+    while (IsBlank(*p)) ++p;
+    if (*p == '+') return {p + 1, p + 1};
+    if (*p == '-') return {p, p + 1};
+    return {p, p};
+}
+
+}  // namespace
+
+bool ScanInt(const char*& cursor, int& value) {
+    const NumberStart start = SkipBlanksAndSign(cursor);
+    const char* end = SkipDigits(start.digits);
+    if (end == start.digits) return false;
+    int parsed = 0;
+    const auto [stop, error] = std::from_chars(start.text, end, parsed);
+    if (error != std::errc() || stop != end) return false;
+    value = parsed;
+    cursor = end;
+    return true;
+}
+
+bool ScanReal(const char*& cursor, double& value) {
+    const NumberStart start = SkipBlanksAndSign(cursor);
+    const char* end = SkipDigits(start.digits);
+    bool hasDigits = end != start.digits;
+    if (*end == '.') {
+        const char* fraction = end + 1;
+        end = SkipDigits(fraction);
+        hasDigits = hasDigits || end != fraction;
+    }
+    if (!hasDigits) return false;
+    if (*end == 'e' || *end == 'E') {
+        // The exponent letter continues the number, so a letter without exponent digits
+        // leaves an unfinished number, which is no number at all.
+        const char* exponent = end + 1;
+        if (*exponent == '+' || *exponent == '-') ++exponent;
+        const char* exponentEnd = SkipDigits(exponent);
+        if (exponentEnd == exponent) return false;
+        end = exponentEnd;
+    }
+    double parsed = 0.0;
+    const auto [stop, error] = std::from_chars(start.text, end, parsed);
+    if (error != std::errc() || stop != end) return false;
+    value = parsed;
+    cursor = end;
+    return true;
+}
