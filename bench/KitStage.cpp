@@ -22,7 +22,8 @@ KitStage::KitStage() {
     cloud_ = Load("data/image/cloud.png");
     girl_ = Load("data/image/lorimell_right.png");
     arrow_ = Load("data/image/allow.png");
-    font_ = CreateFontToHandle("pop", 30, -1, 19, -1, 2, 0, -1);
+    // The stage's small font: the kit's default 16 pixels with its default 1-pixel edge.
+    font_ = CreateFontToHandle("pop", -1, -1, 19, -1, -1, 0, -1);
     if (font_ == -1) Fail("the kit cannot create a font");
 }
 

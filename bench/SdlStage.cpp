@@ -12,8 +12,9 @@
 namespace bench {
 namespace {
 
-constexpr int kEdge = 2;
-constexpr int kFontSize = 30;
+// The stage's apple count: 16 pixels with a 1-pixel edge.
+constexpr int kEdge = 1;
+constexpr int kFontSize = 16;
 
 SDL_Texture* LoadTexture(SDL_Renderer* renderer, const char* relative) {
     SDL_Surface* surface = IMG_Load(DataPath(relative).c_str());

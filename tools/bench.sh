@@ -17,7 +17,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # Google Benchmark's medians over the repetitions, in microseconds: "name real cpu".
-for binary in draw-bench text-bench load-bench audio-bench; do
+for binary in draw-bench stage-bench text-bench load-bench audio-bench; do
   echo "running $binary..." >&2
   "$build/bench/$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv ${MIN_TIME:+--benchmark_min_time="$MIN_TIME"} 2>/dev/null
@@ -37,6 +37,10 @@ pairs=(
   "BM_StageFrame/kit_fade BM_StageFrame/sdl_software_fade"
   "BM_StageFrame/kit BM_Floor/memcpy"
   "BM_StageFrame/kit_fade BM_Floor/memcpy"
+  "BM_SeqPlayFrame/kit BM_Floor/memcpy"
+  "BM_SeqPlayFrame/kit_fade BM_Floor/memcpy"
+  "BM_SeqPlayFrame/kit BM_StageFrame/sdl_software"
+  "BM_SeqPlayFrame/kit_fade BM_StageFrame/sdl_software_fade"
   "BM_StagePart/fills_kit BM_StagePart/fills_sdl_software"
   "BM_StagePart/sprites_kit BM_StagePart/sprites_sdl_software"
   "BM_StagePart/text_kit BM_StagePart/text_sdl_software"
