@@ -2,8 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchData.h"
 #include "bench/BusyCourse.h"
@@ -21,6 +24,13 @@ void StartKit() {
     if (!kit::UseHeadless(kit::HeadlessOptions{}, &error)) bench::Fail("UseHeadless: " + error);
     if (InitPlatform() != 0) bench::Fail("InitPlatform failed");
     SetDrawTarget(-2);
+    // The kit starts decoding every sound under data/ in the background; loading each one
+    // here waits for it, so that no decoding shares the machine with the timed frames.
+    std::vector<std::filesystem::path> sounds;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data"))
+        if (entry.path().extension() == ".mp3" || entry.path().extension() == ".wav") sounds.push_back(entry.path());
+    std::sort(sounds.begin(), sounds.end());
+    for (const auto& path : sounds) ReleaseSound(LoadSound(path.c_str(), 1, -1));
     started = true;
 }
 

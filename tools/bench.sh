@@ -67,26 +67,34 @@ done
 
 # Whole runs of the real game through lorimell-sim: throughput and the slow passes.
 sim="$build/tools/lorimell-sim"
-summarise() {  # stats file, wall seconds, label
-  sort -n -k2 "$1" | awk -v wall="$2" -v label="$3" '
+summarise() {  # stats file, wall seconds, label, first and last pass counted
+  awk -v first="$4" -v last="$5" '$1 >= first && $1 <= last' "$1" | sort -n -k2 | awk -v wall="$2" -v label="$3" '
     { t[NR] = $2; pass[NR] = $1; sum += $2 }
     END {
-      if (NR == 0) { printf "%-28s no passes\n", label; exit }
-      printf "%-28s %6d passes %7.0f passes/s (game side %.0f/s)  median %d µs  p99 %d µs  max %d µs (pass %d)\n",
-        label, NR, NR / wall, NR / (sum / 1e6), t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)], t[NR], pass[NR]
+      if (NR == 0) { printf "%-34s no passes\n", label; exit }
+      rate = wall > 0 ? sprintf("%7.0f passes/s", NR / wall) : "      (many runs)"
+      printf "%-34s %6d passes %s (game side %.0f/s)  median %d µs  p99 %d µs  max %d µs (pass %d)\n",
+        label, NR, rate, NR / (sum / 1e6), t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)], t[NR], pass[NR]
     }'
 }
-run_sim() {  # label, then lorimell-sim arguments
-  local label=$1
-  shift
+run_sim() {  # label, first and last pass counted, then lorimell-sim arguments
+  local label=$1 first=$2 last=$3
+  shift 3
   local start end
   start=$(date +%s%N)
   "$sim" --stats "$out/stats" "$@" >/dev/null
   end=$(date +%s%N)
-  summarise "$out/stats" "$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e9 }')" "$label"
+  summarise "$out/stats" "$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e9 }')" "$label" "$first" "$last"
 }
 echo
-run_sim "title screen, 3000 passes" --passes 3000
+printf '1 enter\n2\n' >"$out/enter"
+"$build/bench/busy-folder" "$out/busy"
+"$build/bench/busy-folder" "$out/miss" miss
+run_sim "title screen, 3000 passes" 1 3000 --passes 3000
+run_sim "busy stage, 3000 passes" 2 3001 --dir "$out/busy" --script "$out/enter" --passes 3001
+# The stage's frames from the miss to the hand-over (passes 2 to 65), 50 runs in a row.
+for _ in $(seq 50); do "$sim" --dir "$out/miss" --script "$out/enter" --passes 65 --stats "$out/one" >/dev/null; cat "$out/one"; done >"$out/fades"
+summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
 
 # Start-up to the first presented frame: the whole process, median of $starts runs.
 for _ in $(seq "$starts"); do
@@ -94,4 +102,4 @@ for _ in $(seq "$starts"); do
   "$sim" --passes 1 >/dev/null
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
-done | sort -n | awk -v n="$starts" '{ t[NR] = $1 } END { printf "%-28s median %d µs over %d runs (min %d, max %d)\n", "start-up to first frame", t[int((NR + 1) / 2)], n, t[1], t[NR] }'
+done | sort -n | awk -v n="$starts" '{ t[NR] = $1 } END { printf "%-34s median %d µs over %d runs (min %d, max %d)\n", "start-up to first frame", t[int((NR + 1) / 2)], n, t[1], t[NR] }'
