@@ -16,10 +16,13 @@ cmake --build "$build" -j"$jobs" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# Google Benchmark's medians over the repetitions, in microseconds: "name real cpu".
+# Google Benchmark's medians over the repetitions, in microseconds: "name real cpu". The
+# repetitions of a binary's benchmarks are interleaved, so that a busy spell of the machine
+# does not fall on one side of a pair only.
 for binary in draw-bench stage-bench text-bench load-bench audio-bench; do
   echo "running $binary..." >&2
   "$build/bench/$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_format=csv ${MIN_TIME:+--benchmark_min_time="$MIN_TIME"} 2>/dev/null
 done | awk -F, '
   $1 ~ /_median"$/ {
