@@ -95,6 +95,11 @@ printf '1 enter\n2\n' >"$out/enter"
 "$build/bench/busy-folder" "$out/miss" miss
 run_sim "title screen, 3000 passes" 1 3000 --passes 3000
 run_sim "busy stage, 3000 passes" 2 3001 --dir "$out/busy" --script "$out/enter" --passes 3001
+# The real normal course, once it is in data/: with nobody steering, until the first miss
+# hands over to the game-over screen (which then stands still).
+if [ -f data/NormalEventList.txt ]; then
+  run_sim "normal course, no steering" 2 3001 --script "$out/enter" --passes 3001
+fi
 # The stage's frames from the miss to the hand-over (passes 2 to 65), 50 runs in a row.
 for _ in $(seq 50); do "$sim" --dir "$out/miss" --script "$out/enter" --passes 65 --stats "$out/one" >/dev/null; cat "$out/one"; done >"$out/fades"
 summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
