@@ -31,6 +31,8 @@ done | awk -F, '
     printf "%s %.3f %.3f\n", name, $3 * scale, $4 * scale
   }' >"$out/medians"
 
+# Others' work on the machine shows in wall time and in the slowest passes: say how busy it was.
+printf '\nmachine load (1, 5, 15 min): %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 printf '\n%-42s %14s %14s\n' "benchmark (median of $repetitions)" "real µs" "cpu µs"
 awk '{ printf "%-42s %14.1f %14.1f\n", $1, $2, $3 }' "$out/medians"
 
