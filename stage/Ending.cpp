@@ -6,14 +6,10 @@
 #include "scenes/SceneText.h"
 #include "stage/FrameMath.h"
 #include "stage/SeqPlay.h"
+#include "stage/StageTimes.h"
 
 namespace {
 
-constexpr int kClearCueFrame = 9380;
-constexpr int kEndingMusicFrame = 9680;
-constexpr std::int64_t kFadeOutStart = 990;  // frames after the clear cue
-constexpr std::int64_t kFadeLength = 127;
-constexpr std::int64_t kClosingTextsFrom = 201;  // frames after the clear picture began
 
 enum class TextFont { Large, Medium };
 

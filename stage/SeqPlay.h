@@ -8,6 +8,7 @@
 #include "scenes/Seq.h"
 #include "stage/EventList.h"
 #include "stage/SkyColors.h"
+#include "stage/StageTimes.h"
 #include "stage/Timeline.h"
 
 class SeqPlay : public Seq {
@@ -52,8 +53,8 @@ private:
     // The run. `frame` counts on across the int limit (FrameMath.h).
     int frame = 0;
     int appleCount = 0;
-    int playerX = 285;
-    int playerY = 300;
+    int playerX = kGirlStartX;
+    int playerY = kGirlY;
     double playerSpeed = 0.0;
     bool facingRight = true;
     bool missed = false;

@@ -1,0 +1,65 @@
+// lorimell-course as a program: its exit statuses and what it prints for each command.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+struct ToolCase {
+    const char* name;
+    std::string course;  // written to course.txt; "" leaves it missing
+    std::string arguments;
+    int exitCode;
+    const char* printed;  // words its standard output must hold
+};
+
+const std::vector<ToolCase>& ToolCases() {
+    static const std::vector<ToolCase> cases = {
+        {"clean_check", "# one apple\r\na,100,320,0,0,3\r\n", "check", 0, "0 problem lines"},
+        {"check_with_a_problem", "A,100,320,0,0,3\r\n", "check", 1, "line 1: upper-case command letter"},
+        {"solved", "a,100,320,0,0,3\r\n", "solve", 0, "1 enter\n2\n10700 enter\n10701\n10705 close\n"},
+        {"solved_extra", "a,100,320,0,0,3\r\n", "solve --extra", 0, "1 down enter\n"},
+        {"cannot_be_solved", "a,10,40,0,0,3\r\na,10,600,0,0,3\r\n", "solve", 1, ""},
+        {"missing_file", "", "check", 2, ""},
+        {"unknown_option", "a,100,320,0,0,3\r\n", "solve --fast", 2, ""},
+        {"unknown_command", "a,100,320,0,0,3\r\n", "play", 2, ""},
+    };
+    return cases;
+}
+
+// Named in test listings by its name alone.
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+
+std::string CaseName(const testing::TestParamInfo<ToolCase>& info) { return info.param.name; }
+
+class CourseTool : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(CourseTool, ExitsAndPrintsAsDocumented) {
+    const ToolCase& c = GetParam();
+    fixtures::TempDir dir;
+    const std::string file = (dir / "course.txt").string();
+    if (!c.course.empty()) fixtures::WriteFile(file, c.course);
+    const std::string verb = c.arguments.substr(0, c.arguments.find(' '));
+    const std::string options = c.arguments.size() > verb.size() ? c.arguments.substr(verb.size()) : "";
+    const std::string command =
+        std::string("'") + LORIMELL_COURSE_PATH + "' " + verb + " '" + file + "'" + options + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CourseTool, testing::ValuesIn(ToolCases()), CaseName);
+
+}  // namespace
