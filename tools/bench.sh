@@ -24,12 +24,12 @@ for binary in draw-bench stage-bench text-bench load-bench audio-bench; do
   "$build/bench/$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
     --benchmark_format=csv ${MIN_TIME:+--benchmark_min_time="$MIN_TIME"} 2>/dev/null
-done | awk -F, '
-  $1 ~ /_median"$/ {
+done | awk -F, -v single=$((repetitions == 1)) '
+  $1 ~ /_median"$/ || (single && $1 ~ /^"BM_/) {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
     scale = ($5 == "ns") ? 0.001 : ($5 == "ms") ? 1000 : ($5 == "s") ? 1000000 : 1
     printf "%s %.3f %.3f\n", name, $3 * scale, $4 * scale
-  }' >"$out/medians"
+  }' | sort -k1,1 >"$out/medians"
 
 # Others' work on the machine shows in wall time and in the slowest passes: say how busy it was.
 printf '\nmachine load (1, 5, 15 min): %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
@@ -89,7 +89,8 @@ run_sim() {  # label, first and last pass counted, then lorimell-sim arguments
   start=$(date +%s%N)
   "$sim" --stats "$out/stats" "$@" >/dev/null
   end=$(date +%s%N)
-  summarise "$out/stats" "$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e9 }')" "$label" "$first" "$last"
+  wall=$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e9 }')
+  summarise "$out/stats" "$wall" "$label" "$first" "$last"
 }
 echo
 printf '1 enter\n2\n' >"$out/enter"
@@ -97,11 +98,17 @@ printf '1 enter\n2\n' >"$out/enter"
 "$build/bench/busy-folder" "$out/miss" miss
 run_sim "title screen, 3000 passes" 1 3000 --passes 3000
 run_sim "busy stage, 3000 passes" 2 3001 --dir "$out/busy" --script "$out/enter" --passes 3001
-# The real normal course, once it is in data/: with nobody steering, until the first miss
-# hands over to the game-over screen (which then stands still).
-if [ -f data/NormalEventList.txt ]; then
-  run_sim "normal course, no steering" 2 3001 --script "$out/enter" --passes 3001
-fi
+# Whole courses, played to the ending with the plans lorimell-course solves, in a folder of
+# their own: clearing a course writes the unlock marker beside data/.
+mkdir -p "$out/real"
+ln -s "$PWD/data" "$out/real/data"
+touch "$out/real/UnlockExtraMode.txt"
+"$build/tools/course/lorimell-course" solve data/NormalEventList.txt >"$out/normal" 2>/dev/null
+"$build/tools/course/lorimell-course" solve data/ExtraEventList.txt --extra >"$out/extra" 2>/dev/null
+run_sim "whole normal course" 1 999999999 --dir "$out/real" --script "$out/normal"
+# Pass 1 builds the stage before the start-up decoding has reached its sounds.
+summarise "$out/stats" "$wall" "  the same from pass 2 on" 2 999999999
+run_sim "whole extra course" 1 999999999 --dir "$out/real" --script "$out/extra"
 # The stage's frames from the miss to the hand-over (passes 2 to 65), 50 runs in a row.
 for _ in $(seq 50); do "$sim" --dir "$out/miss" --script "$out/enter" --passes 65 --stats "$out/one" >/dev/null; cat "$out/one"; done >"$out/fades"
 summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
