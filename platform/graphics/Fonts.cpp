@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/HandleTable.h"
+#include "platform/graphics/Blit.h"
 #include "platform/graphics/FontFile.h"
 #include "platform/graphics/Text.h"
 #include "platform/graphics/Utf8.h"
@@ -163,6 +164,7 @@ bool RenderText(const Font& font, const std::string& text, Color color, Color ed
         }
         image.pixels[i] = pixel;
     }
+    FindVisibleColumns(image);
     *out = std::move(image);
     return true;
 }
