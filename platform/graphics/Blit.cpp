@@ -71,15 +71,17 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
                 break;
         }
     }
-    if (i == n) return;
-    // The last few pixels go through a block padded with alpha 0, which leaves d as it is.
-    const auto bytes = static_cast<std::size_t>(n - i) * sizeof(std::uint32_t);
-    std::uint32_t sb[8] = {};
-    std::uint32_t db[8] = {};
-    std::memcpy(sb, s + i, bytes);
-    std::memcpy(db, d + i, bytes);
-    Blend8(db, sb);
-    std::memcpy(d + i, db, bytes);
+    // The last few pixels one by one: a padded block would cost two calls to memcpy.
+    for (; i < n; ++i) {
+        const std::uint32_t sp = s[i];
+        const std::uint32_t dp = d[i];
+        const std::uint32_t a = sp >> 24;
+        const std::uint32_t na = 255u - a;
+        const std::uint32_t r = Div255(Channel(sp, 16) * a + Channel(dp, 16) * na + 127u);
+        const std::uint32_t g = Div255(Channel(sp, 8) * a + Channel(dp, 8) * na + 127u);
+        const std::uint32_t b = Div255(Channel(sp, 0) * a + Channel(dp, 0) * na + 127u);
+        d[i] = (r << 16) | (g << 8) | b;
+    }
 }
 
 [[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
@@ -208,6 +210,13 @@ void FindVisibleColumns(Image& image) {
         while (first < image.width && (row[first] >> 24) == 0) ++first;
         int end = image.width;
         while (end > first && (row[end - 1] >> 24) == 0) --end;
+        // Widened to whole blocks of 8 where the row has room: a transparent pixel blends
+        // to what was there, and a block costs less than a few pixels one by one.
+        const int blocks = (end - first + 7) / 8 * 8;
+        if (end > first && blocks <= image.width) {
+            end = std::min(first + blocks, image.width);
+            first = end - blocks;
+        }
         image.visible[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
     }
 }

@@ -155,5 +155,27 @@ TEST(BlitReference, VisibleColumnsBoundTheNonTransparentPixels) {
     EXPECT_EQ(picture.visible[2].end, 1);
 }
 
+TEST(BlitReference, VisibleColumnsWidenToWholeBlocksWhereTheRowHasRoom) {
+    std::mt19937 random(5);
+    for (int w = 1; w <= 40; ++w) {
+        Image picture = RandomPicture(random, w, 16, true);
+        FindVisibleColumns(picture);
+        for (int y = 0; y < picture.height; ++y) {
+            const VisibleColumns span = picture.visible[static_cast<std::size_t>(y)];
+            ASSERT_LE(span.first, span.end);
+            ASSERT_LE(span.end, w);
+            const int length = span.end - span.first;
+            if (length > 0 && (length + 7) / 8 * 8 <= w) {
+                EXPECT_EQ(length % 8, 0) << w << " row " << y;
+            }
+            for (int x = 0; x < w; ++x) {
+                if (x < span.first || x >= span.end) {
+                    ASSERT_EQ(picture.pixels[static_cast<std::size_t>(y) * w + x] >> 24, 0u) << w << " row " << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kit::graphics
