@@ -1,7 +1,9 @@
 // The shared picture cache and its background decoding thread.
 #include "platform/graphics/PictureCache.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -19,6 +21,7 @@ namespace {
 
 // Decoded pictures kept beyond their last use; the game's whole set is about 5 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{64} << 20;
+constexpr int kWorkerNice = 10;
 
 // What tells an edited or replaced file from the one decoded.
 struct FileIdentity {
@@ -90,6 +93,9 @@ void Store(Cache& cache, const std::string& key, const FileIdentity& identity, s
 }
 
 void Work() {
+    // Only spare time: at start-up the scene being built and the sounds' decoding come first,
+    // and on Linux nice applies to this thread alone.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     Cache& cache = State();
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping && !cache.queue.empty()) {
@@ -151,7 +157,7 @@ std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_
         if (found.size() >= limit) break;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
     std::vector<std::string> paths;
     for (auto& [size, path] : found) paths.push_back(std::move(path));

@@ -25,11 +25,13 @@ namespace kit::graphics {
 // (a background decode of the same file under way is waited for). Null when it cannot be decoded.
 std::shared_ptr<const Image> LoadSharedPicture(const std::string& path);
 
-// Starts decoding these files on a background thread, in order; once per run.
+// Starts decoding these files on a background thread, in order, at a lower priority than
+// the game's own threads; once per run.
 void PrefetchPictures(std::vector<std::string> paths);
 
-// The .png files under `folder` (recursively), at most `limit`, largest first: a big picture
-// met before its decode is what a scene change feels, the small ones cost little either way.
+// The .png files under `folder` (recursively), at most `limit`, smallest first: the small
+// ones are all ready within a few milliseconds, and a scene meeting a big one still queued
+// (the title's own picture at start-up) decodes it itself beside the thread, not after it.
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit);
 
 // Stops the background thread after the file it is on and forgets every decoded picture.
