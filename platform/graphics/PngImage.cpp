@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/graphics/Blit.h"
+
 namespace kit {
 
 bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
@@ -35,6 +37,7 @@ bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
         png_image_free(&png);
         return false;
     }
+    if (hasAlpha) graphics::FindVisibleColumns(image);
     *out = std::move(image);
     return true;
 }
