@@ -7,6 +7,7 @@
 
 #include "bench/BenchData.h"
 #include "platform/Platform.h"
+#include "platform/graphics/PictureCache.h"
 #include "platform/graphics/PngImage.h"
 
 namespace {
@@ -22,13 +23,28 @@ const std::vector<unsigned char>& TitleBytes() {
     return bytes;
 }
 
-// From the file, as the game loads it: read, decode, keep under a handle, release.
+// From the file, as the game loads it the first time: read, decode, keep under a handle,
+// release. The kit's cache of decoded pictures is emptied before each load; a second load of
+// an unchanged file is a cache hit (BM_LoadPng/kit_cached).
 void BM_LoadPng_kit_LoadPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        kit::graphics::ClearPictureCache();
+        state.ResumeTiming();
+        const GraphHandle picture = LoadPicture(TitlePath().c_str(), 0);
+        if (picture == -1) bench::Fail("LoadPicture failed");
+        ReleasePicture(picture);
+    }
+}
+
+void BM_LoadPng_kit_cached(benchmark::State& state) {
+    const GraphHandle kept = LoadPicture(TitlePath().c_str(), 0);
     for (auto _ : state) {
         const GraphHandle picture = LoadPicture(TitlePath().c_str(), 0);
         if (picture == -1) bench::Fail("LoadPicture failed");
         ReleasePicture(picture);
     }
+    ReleasePicture(kept);
 }
 
 void BM_LoadPng_sdl_image_IMG_Load(benchmark::State& state) {
@@ -63,6 +79,7 @@ void BM_DecodePng_sdl_image_IMG_Load_RW(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadPng_kit_LoadPicture)->Name("BM_LoadPng/kit_LoadPicture")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPng_kit_cached)->Name("BM_LoadPng/kit_cached")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPng_sdl_image_IMG_Load)->Name("BM_LoadPng/sdl_image_IMG_Load")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodePng_kit_DecodePng)->Name("BM_DecodePng/kit_DecodePng")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodePng_sdl_image_IMG_Load_RW)
