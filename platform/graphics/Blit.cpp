@@ -2,11 +2,15 @@
 //   alpha blend  c = (s*a + d*(255-a) + 127) / 255            (a 0 gives d, a 255 gives s)
 //   additive     c = min(255, d + (s*f + 127) / 255)           f = param for opaque pixels,
 //                                                              f = (a*param + 127) / 255 with alpha
-// so white added with param p raises every channel by exactly p. The loops are plain
-// loops over uint32 rows, with no branches per pixel, so that GCC vectorises them.
+// so white added with param p raises every channel by exactly p. The simple loops are plain
+// loops over uint32 rows that GCC vectorises; the alpha blend and the additive fill work on
+// blocks of 8 pixels in PixelVectors.h.
 #include "platform/graphics/Blit.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/graphics/PixelVectors.h"
 
 namespace kit::graphics {
 namespace {
@@ -50,8 +54,25 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     }
 }
 
+// Most of a sprite is fully transparent or fully opaque, so whole blocks of 8 are skipped
+// or copied and only the rest is blended.
 [[gnu::always_inline]] inline void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) {
+    using namespace vectors;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        switch (Classify8(s + i)) {
+            case Block::Skip:
+                break;
+            case Block::Copy:
+                CopyRow(d + i, s + i, 8);
+                break;
+            case Block::Blend:
+                Blend8(d + i, s + i);
+                break;
+        }
+    }
+    // The last few pixels one by one: a padded block would cost two calls to memcpy.
+    for (; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
         const std::uint32_t a = sp >> 24;
@@ -88,17 +109,31 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
 
 [[gnu::always_inline]] inline void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
 
-[[gnu::always_inline]] inline void AddFillRow(std::uint32_t* d, int n, std::uint32_t addR, std::uint32_t addG, std::uint32_t addB) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t dp = d[i];
-        d[i] = (AddChannel(Channel(dp, 16), addR) << 16) | (AddChannel(Channel(dp, 8), addG) << 8) |
-               AddChannel(Channel(dp, 0), addB);
-    }
+// The canvas's top byte is 0 and so is the added colour's, so the sum per channel is a
+// saturating byte add over the whole pixel.
+[[gnu::always_inline]] inline void AddFillRow(std::uint32_t* d, int n, std::uint32_t add) {
+    using namespace vectors;
+    U8x32 addVector;
+    const std::uint32_t pattern[8] = {add, add, add, add, add, add, add, add};
+    std::memcpy(&addVector, pattern, sizeof addVector);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) AddSaturate8(d + i, addVector);
+    if (i == n) return;
+    const auto bytes = static_cast<std::size_t>(n - i) * sizeof(std::uint32_t);
+    std::uint32_t block[8] = {};
+    std::memcpy(block, d + i, bytes);
+    AddSaturate8(block, addVector);
+    std::memcpy(d + i, block, bytes);
 }
 
 // The loops (inlined, hence always_inline above) are compiled twice, for AVX2 and for any
 // x86-64, and picked when the program loads: AVX2 makes a frame about three times cheaper.
+// The tests also build the plain x86-64 loops alone, to check them on AVX2 machines too.
+#ifdef KIT_PIXEL_LOOPS_PLAIN_ONLY
+#define KIT_PIXEL_LOOPS
+#else
 #define KIT_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
+#endif
 
 std::uint32_t ClampParam(int param) { return static_cast<std::uint32_t>(std::clamp(param, 0, 255)); }
 
@@ -118,7 +153,8 @@ KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int 
         const std::uint32_t addR = Div255(Channel(rgb, 16) * p + 127u);
         const std::uint32_t addG = Div255(Channel(rgb, 8) * p + 127u);
         const std::uint32_t addB = Div255(Channel(rgb, 0) * p + 127u);
-        for (int j = 0; j < span.height; ++j, row += canvas.pitch) AddFillRow(row, span.width, addR, addG, addB);
+        const std::uint32_t add = (addR << 16) | (addG << 8) | addB;
+        for (int j = 0; j < span.height; ++j, row += canvas.pitch) AddFillRow(row, span.width, add);
         return;
     }
     for (int j = 0; j < span.height; ++j, row += canvas.pitch) FillRow(row, span.width, rgb & kRgbMask);
@@ -133,23 +169,55 @@ KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& 
     const bool alpha = transparent && picture.hasAlpha;
     const bool key = transparent && !picture.hasAlpha;
     const std::uint32_t p = ClampParam(blend.param);
+    const bool add = blend.mode == kBlendAdd;
+    const bool margins = alpha && static_cast<int>(picture.visible.size()) == picture.height;
+    const int sx = span.x - x;  // the first picture column drawn
     std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
     const std::uint32_t* s = picture.pixels.data() +
-                             (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + (span.x - static_cast<std::ptrdiff_t>(x));
+                             (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + sx;
     for (int j = 0; j < span.height; ++j, d += canvas.pitch, s += picture.width) {
-        if (blend.mode == kBlendAdd) {
+        int from = 0;
+        int to = span.width;
+        if (margins) {
+            // Alpha 0 leaves the screen as it is in both blends, so only the visible part is drawn.
+            const VisibleColumns& row = picture.visible[static_cast<std::size_t>(span.y - y + j)];
+            from = std::max(0, row.first - sx);
+            to = std::min(span.width, row.end - sx);
+            if (from >= to) continue;
+        }
+        const int n = to - from;
+        if (add) {
             // Black adds nothing, so colour-keyed pictures take the opaque path.
             if (alpha)
-                AddAlphaRow(d, s, span.width, p);
+                AddAlphaRow(d + from, s + from, n, p);
             else
-                AddRow(d, s, span.width, p);
+                AddRow(d, s, n, p);
         } else if (alpha) {
-            AlphaRow(d, s, span.width);
+            AlphaRow(d + from, s + from, n);
         } else if (key) {
-            KeyRow(d, s, span.width);
+            KeyRow(d, s, n);
         } else {
-            CopyRow(d, s, span.width);
+            CopyRow(d, s, n);
         }
+    }
+}
+
+void FindVisibleColumns(Image& image) {
+    image.visible.assign(static_cast<std::size_t>(image.height), VisibleColumns{});
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width;
+        int first = 0;
+        while (first < image.width && (row[first] >> 24) == 0) ++first;
+        int end = image.width;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        // Widened to whole blocks of 8 where the row has room: a transparent pixel blends
+        // to what was there, and a block costs less than a few pixels one by one.
+        const int blocks = (end - first + 7) / 8 * 8;
+        if (end > first && blocks <= image.width) {
+            end = std::min(first + blocks, image.width);
+            first = end - blocks;
+        }
+        image.visible[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace kit::graphics {
 
-// A rectangle of 0x00RRGGBB pixels to draw on; rows are `pitch` pixels apart.
+// A rectangle of 0x00RRGGBB pixels to draw on; rows are `pitch` pixels apart. The top byte
+// is 0 and every drawing operation keeps it so.
 struct Canvas {
     std::uint32_t* pixels = nullptr;
     int width = 0;
@@ -31,5 +32,8 @@ void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_
 // blended by it, pictures without alpha leave pure black out; otherwise copied opaque.
 void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
                Blend blend);
+
+// Fills image.visible from its pixels' alpha; done once for every picture and text drawn often.
+void FindVisibleColumns(Image& image);
 
 }  // namespace kit::graphics

@@ -7,21 +7,29 @@
 #include "platform/HandleTable.h"
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/PngImage.h"
+#include "platform/graphics/PictureCache.h"
 
 namespace kit::graphics {
 namespace {
 
 constexpr std::size_t kMaxPictures = 32768;
 
+// Each handle holds its share of a cached picture; loading a file twice shares the pixels.
+using PictureRef = std::shared_ptr<const Image>;
+
 struct DrawState {
-    HandleTable<Image> pictures{HandleKind::Picture, kMaxPictures};
+    HandleTable<PictureRef> pictures{HandleKind::Picture, kMaxPictures};
     Blend blend;
 };
 
 DrawState& State() {
     static DrawState state;
     return state;
+}
+
+const Image* FindPicture(GraphHandle picture) {
+    const PictureRef* ref = State().pictures.Find(picture);
+    return ref ? ref->get() : nullptr;
 }
 
 }  // namespace
@@ -31,22 +39,25 @@ Blend CurrentBlend() { return State().blend; }
 void ReleaseAllPictures() {
     State().pictures.Clear();
     State().blend = Blend{};
+    ClearPictureCache();
 }
 
 }  // namespace kit::graphics
 
+using kit::graphics::FindPicture;
 using kit::graphics::State;
 
 GraphHandle LoadPicture(const char* path, int /*reserved*/) {
-    auto image = std::make_unique<kit::Image>();
-    if (!kit::LoadPngFile(path, image.get())) return -1;
-    return State().pictures.Add(std::move(image));
+    if (!path) return -1;
+    auto image = kit::graphics::LoadSharedPicture(path);
+    if (!image) return -1;
+    return State().pictures.Add(std::make_unique<kit::graphics::PictureRef>(std::move(image)));
 }
 
 int ReleasePicture(GraphHandle picture) { return State().pictures.Remove(picture) ? 0 : -1; }
 
 int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
-    const kit::Image* image = State().pictures.Find(picture);
+    const kit::Image* image = FindPicture(picture);
     if (!image) return -1;
     kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image,
                              transparent != 0, State().blend);
@@ -54,7 +65,7 @@ int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
 }
 
 int GetPictureSize(GraphHandle picture, int* width, int* height) {
-    const kit::Image* image = State().pictures.Find(picture);
+    const kit::Image* image = FindPicture(picture);
     if (!image) return -1;
     if (width) *width = image->width;
     if (height) *height = image->height;

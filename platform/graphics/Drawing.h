@@ -6,6 +6,6 @@
 namespace kit::graphics {
 
 Blend CurrentBlend();
-void ReleaseAllPictures();  // also sets the blend mode back to plain drawing
+void ReleaseAllPictures();  // also forgets the decoded pictures and sets the blend mode back to plain
 
 }  // namespace kit::graphics

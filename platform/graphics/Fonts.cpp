@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/HandleTable.h"
+#include "platform/graphics/Blit.h"
 #include "platform/graphics/FontFile.h"
 #include "platform/graphics/Text.h"
+#include "platform/graphics/TextComposite.h"
 #include "platform/graphics/Utf8.h"
 
 namespace kit::graphics {
@@ -84,19 +86,23 @@ bool Coverage(TTF_Font* ttf, const std::string& text, int w, int h, int dx, int 
               std::vector<std::uint8_t>* out) {
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!argb) return false;
-    out->assign(static_cast<std::size_t>(w) * h, 0);
-    const int cw = std::min(argb->w, w - dx);
-    const int ch = std::min(argb->h, h - dy);
-    for (int y = 0; y < ch; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        for (int x = 0; x < cw; ++x)
-            (*out)[static_cast<std::size_t>(y + dy) * w + x + dx] = static_cast<std::uint8_t>(row[x] >> 24);
+    // SDL_ttf renders blended text in ARGB8888 already; convert only if a version does not.
+    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (!argb) return false;
+        rendered = argb;
     }
-    SDL_FreeSurface(argb);
+    out->assign(static_cast<std::size_t>(w) * h, 0);
+    const int cw = std::min(rendered->w, w - dx);
+    const int ch = std::min(rendered->h, h - dy);
+    for (int y = 0; y < ch; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rendered->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * rendered->pitch);
+        std::uint8_t* coverage = out->data() + static_cast<std::size_t>(y + dy) * w + dx;
+        for (int x = 0; x < cw; ++x) coverage[x] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    SDL_FreeSurface(rendered);
     return true;
 }
 
@@ -142,27 +148,13 @@ bool RenderText(const Font& font, const std::string& text, Color color, Color ed
     if (!Coverage(font.plain, text, w, h, e, e, &body)) return false;
     if (font.outline && !Coverage(font.outline, text, w, h, 0, 0, &rim)) return false;
 
-    // The body over its edge, in straight alpha: a = f + o(255 - f)/255, and the colour is
-    // the mix of body and edge colours weighted by f and a - f.
     Image image;
     image.width = w;
     image.height = h;
     image.hasAlpha = true;
     image.pixels.resize(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint32_t f = body[i];
-        const std::uint32_t a = f + (rim[i] * (255u - f) + 127u) / 255u;
-        if (a == 0) {
-            image.pixels[i] = 0;
-            continue;
-        }
-        std::uint32_t pixel = a << 24;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const std::uint32_t c = (((color >> shift) & 255u) * f + ((edgeColor >> shift) & 255u) * (a - f) + a / 2) / a;
-            pixel |= c << shift;
-        }
-        image.pixels[i] = pixel;
-    }
+    CompositeText(body, rim, color, edgeColor, &image);
+    FindVisibleColumns(image);
     *out = std::move(image);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/RegularFile.h"
+#include "platform/graphics/Blit.h"
 
 namespace kit {
 namespace {
@@ -60,6 +61,7 @@ bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
         png_image_free(&png);
         return false;
     }
+    if (hasAlpha) graphics::FindVisibleColumns(image);
     *out = std::move(image);
     return true;
 }

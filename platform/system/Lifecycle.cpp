@@ -7,12 +7,14 @@
 #include "platform/audio/SoundCache.h"
 #include "platform/files/DataFiles.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/PictureCache.h"
 #include "platform/system/Backend.h"
 
 namespace {
 
 constexpr const char* kSoundFolder = "data";
 constexpr std::size_t kMaxPrefetchedSounds = 64;
+constexpr std::size_t kMaxPrefetchedPictures = 64;
 
 std::unique_ptr<kit::Backend>& Current() {
     static std::unique_ptr<kit::Backend> backend;
@@ -34,6 +36,7 @@ int InitPlatform() {
     Current() = std::move(backend);
     // Decode the game's sounds ahead of the scenes that will load them.
     kit::audio::Prefetch(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
+    kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));
     return 0;
 }
 

@@ -1,0 +1,180 @@
+// The shared picture cache and its background decoding thread.
+#include "platform/graphics/PictureCache.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/graphics/PngImage.h"
+
+namespace kit::graphics {
+namespace {
+
+// Decoded pictures kept beyond their last use; the game's whole set is about 5 MB.
+constexpr std::size_t kMaxCachedBytes = std::size_t{64} << 20;
+constexpr int kWorkerNice = 10;
+
+// What tells an edited or replaced file from the one decoded.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+bool IdentityOf(const std::string& path, FileIdentity* out) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *out = {info.st_dev, info.st_ino, info.st_size,
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return true;
+}
+
+// "data/image/a.png" and "./data/image/a.png" are one picture.
+std::string KeyOf(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+struct Entry {
+    FileIdentity identity;
+    std::shared_ptr<const Image> image;  // null: could not be decoded
+    std::uint64_t lastUse = 0;
+};
+
+struct Cache {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Entry> done;
+    std::deque<std::string> queue;
+    std::string decoding;  // the file the background thread is on, if any
+    std::thread worker;
+    bool stopping = false;
+    std::uint64_t clock = 0;
+};
+
+Cache& State() {
+    static Cache cache;
+    return cache;
+}
+
+std::shared_ptr<const Image> Decode(const std::string& path) {
+    auto image = std::make_shared<Image>();
+    if (!LoadPngFile(path.c_str(), image.get())) return nullptr;
+    return image;
+}
+
+std::size_t BytesOf(const Entry& entry) { return entry.image ? entry.image->pixels.size() * sizeof(std::uint32_t) : 0; }
+
+// Drops the least recently used pictures beyond the budget (those still loaded stay alive
+// with their holders). The caller holds the mutex.
+void Trim(Cache& cache) {
+    std::size_t total = 0;
+    for (const auto& [path, entry] : cache.done) total += BytesOf(entry);
+    while (total > kMaxCachedBytes) {
+        const auto oldest = std::min_element(cache.done.begin(), cache.done.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        total -= BytesOf(oldest->second);
+        cache.done.erase(oldest);
+    }
+}
+
+void Store(Cache& cache, const std::string& key, const FileIdentity& identity, std::shared_ptr<const Image> image) {
+    cache.done[key] = {identity, std::move(image), ++cache.clock};
+    Trim(cache);
+}
+
+void Work() {
+    // Only spare time: at start-up the scene being built and the sounds' decoding come first,
+    // and on Linux nice applies to this thread alone.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+    Cache& cache = State();
+    std::unique_lock lock(cache.mutex);
+    while (!cache.stopping && !cache.queue.empty()) {
+        const std::string key = cache.queue.front();
+        cache.queue.pop_front();
+        FileIdentity identity;
+        if (cache.done.count(key) || !IdentityOf(key, &identity)) continue;
+        cache.decoding = key;
+        lock.unlock();
+        std::shared_ptr<const Image> image = Decode(key);
+        lock.lock();
+        cache.decoding.clear();
+        Store(cache, key, identity, std::move(image));
+        cache.changed.notify_all();
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Image> LoadSharedPicture(const std::string& path) {
+    Cache& cache = State();
+    const std::string key = KeyOf(path);
+    FileIdentity identity;
+    if (!IdentityOf(key, &identity)) return nullptr;
+    std::unique_lock lock(cache.mutex);
+    cache.changed.wait(lock, [&] { return cache.decoding != key; });
+    if (const auto it = cache.done.find(key); it != cache.done.end() && it->second.identity == identity) {
+        it->second.lastUse = ++cache.clock;
+        return it->second.image;
+    }
+    // Not decoded yet: do it here rather than wait for the queue to reach it.
+    cache.queue.erase(std::remove(cache.queue.begin(), cache.queue.end(), key), cache.queue.end());
+    lock.unlock();
+    std::shared_ptr<const Image> image = Decode(key);
+    lock.lock();
+    Store(cache, key, identity, image);
+    return image;
+}
+
+void PrefetchPictures(std::vector<std::string> paths) {
+    Cache& cache = State();
+    std::lock_guard lock(cache.mutex);
+    if (cache.worker.joinable()) return;  // one warm-up per run
+    cache.stopping = false;
+    cache.queue.clear();
+    for (const std::string& path : paths) cache.queue.push_back(KeyOf(path));
+    cache.worker = std::thread(Work);
+}
+
+std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::uintmax_t, std::string>> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;
+        if (it->path().extension() != ".png" || !it->is_regular_file(entryError)) continue;
+        const std::uintmax_t size = it->file_size(entryError);
+        found.emplace_back(entryError ? 0 : size, it->path().string());
+        if (found.size() >= limit) break;
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    std::vector<std::string> paths;
+    for (auto& [size, path] : found) paths.push_back(std::move(path));
+    return paths;
+}
+
+void ClearPictureCache() {
+    Cache& cache = State();
+    {
+        std::lock_guard lock(cache.mutex);
+        cache.stopping = true;
+        cache.queue.clear();
+    }
+    if (cache.worker.joinable()) cache.worker.join();
+    std::lock_guard lock(cache.mutex);
+    cache.done.clear();
+    cache.stopping = false;
+}
+
+}  // namespace kit::graphics

@@ -1,0 +1,73 @@
+// Blending blocks of pixels in 16-bit lanes with GCC's vector types, for Blit.cpp only.
+//
+// Generic vectors rather than intrinsics, so that the same code compiles into both clones of
+// the pixel loops (AVX2 and plain x86-64). Every result equals the scalar formula exactly.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace kit::graphics::vectors {
+
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+using U8x32 = std::uint8_t __attribute__((vector_size(32)));
+
+// The alpha bytes of two pixels read as one 64-bit word.
+constexpr std::uint64_t kAlphaPair = 0xFF000000FF000000ull;
+
+// 8 pixels: (s*a + d*(255-a) + 127) / 255 per colour channel, 0 in the top byte. In 16 bits
+// the sum stays below 65153 and Div255's x + 1 + (x >> 8) below 65536, so nothing wraps.
+// Bytes are widened and narrowed within each 128-bit half (unpack, pack), which keeps the
+// pixels in order without crossing halves.
+[[gnu::always_inline]] inline void BlendHalf(const U16x16& s, U16x16& d) {
+    const U16x16 a = __builtin_shuffle(s, U16x16{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15});
+    const U16x16 x = s * a + d * (255 - a) + 127;
+    d = ((x + 1 + (x >> 8)) >> 8) & U16x16{255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
+}
+
+[[gnu::always_inline]] inline void Blend8(std::uint32_t* d, const std::uint32_t* s) {
+    constexpr U8x32 kLow = {0,  32, 1,  33, 2,  34, 3,  35, 4,  36, 5,  37, 6,  38, 7,  39,
+                            16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55};
+    constexpr U8x32 kHigh = kLow + 8;
+    constexpr U8x32 kPack = {0,  2,  4,  6,  8,  10, 12, 14, 32, 34, 36, 38, 40, 42, 44, 46,
+                             16, 18, 20, 22, 24, 26, 28, 30, 48, 50, 52, 54, 56, 58, 60, 62};
+    const U8x32 zero = {};
+    U8x32 sv;
+    U8x32 dv;
+    std::memcpy(&sv, s, sizeof sv);
+    std::memcpy(&dv, d, sizeof dv);
+    auto low = reinterpret_cast<U16x16>(__builtin_shuffle(dv, zero, kLow));
+    auto high = reinterpret_cast<U16x16>(__builtin_shuffle(dv, zero, kHigh));
+    BlendHalf(reinterpret_cast<U16x16>(__builtin_shuffle(sv, zero, kLow)), low);
+    BlendHalf(reinterpret_cast<U16x16>(__builtin_shuffle(sv, zero, kHigh)), high);
+    const U8x32 out = __builtin_shuffle(reinterpret_cast<U8x32>(low), reinterpret_cast<U8x32>(high), kPack);
+    std::memcpy(d, &out, sizeof out);
+}
+
+// What a block of 8 pixels needs: nothing (all alpha 0), a copy (all 255) or a blend.
+enum class Block { Skip, Copy, Blend };
+
+[[gnu::always_inline]] inline Block Classify8(const std::uint32_t* s) {
+    std::uint64_t q0;
+    std::uint64_t q1;
+    std::uint64_t q2;
+    std::uint64_t q3;
+    std::memcpy(&q0, s, sizeof q0);
+    std::memcpy(&q1, s + 2, sizeof q1);
+    std::memcpy(&q2, s + 4, sizeof q2);
+    std::memcpy(&q3, s + 6, sizeof q3);
+    const std::uint64_t any = (q0 | q1 | q2 | q3) & kAlphaPair;
+    const std::uint64_t all = q0 & q1 & q2 & q3 & kAlphaPair;
+    return any == 0 ? Block::Skip : all == kAlphaPair ? Block::Copy : Block::Blend;
+}
+
+// min(255, d + add) per byte, for 8 pixels: d + min(add, 255 - d) never carries.
+[[gnu::always_inline]] inline void AddSaturate8(std::uint32_t* d, const U8x32& add) {
+    U8x32 v;
+    std::memcpy(&v, d, sizeof v);
+    const U8x32 room = ~v;
+    v += add < room ? add : room;
+    std::memcpy(d, &v, sizeof v);
+}
+
+}  // namespace kit::graphics::vectors
