@@ -3,6 +3,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit {
@@ -52,6 +53,11 @@ bool Decode(mpg123_handle* handle, int maxSeconds, NativePcm* out) {
             out->channels = channels;
             maxSamples = static_cast<std::size_t>(rate) * static_cast<std::size_t>(channels) *
                          static_cast<std::size_t>(maxSeconds);
+            // The whole track at once: growing by doubling copied it several times over.
+            const off_t frames = mpg123_length(handle);
+            if (frames > 0)
+                out->samples.reserve(
+                    std::min(maxSamples, static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)));
             continue;
         }
         if (result != MPG123_OK) return false;
@@ -67,8 +73,8 @@ bool DecodeMp3(const std::uint8_t* data, std::size_t size, int maxSeconds, Nativ
     *out = NativePcm{};
     if (!LibraryReady() || size == 0) return false;
     Mpg123 handle = OpenDecoder();
-    if (!handle || mpg123_feed(handle.get(), data, size) != MPG123_OK ||
-        !Decode(handle.get(), maxSeconds, out) || out->samples.empty()) {
+    if (!handle || mpg123_feed(handle.get(), data, size) != MPG123_OK || !Decode(handle.get(), maxSeconds, out) ||
+        out->samples.empty()) {
         *out = NativePcm{};
         return false;
     }
