@@ -49,6 +49,8 @@ void FreeFinishedSounds() {
     // Destroyed here, outside the lock, so the callback never waits on a large free.
 }
 
+// Waits for the decoder thread where a sound still decoding needs it (see Sound::MixInto); with
+// a device open, as in tests, under its lock, which only delays the callback.
 void Mix(std::int16_t* out, int frames) {
     if (frames <= 0) return;
     {
