@@ -48,8 +48,12 @@ bool Sound::IsPlaying() const {
 }
 
 void Sound::MixInto(std::int32_t* mix, int frames, bool waitForDecoder) {
-    for (Voice& voice : voices_)
+    int furthest = -1;
+    for (Voice& voice : voices_) {
         if (voice.playing) MixVoice(voice, mix, frames, waitForDecoder);
+        if (voice.playing) furthest = std::max(furthest, voice.position);
+    }
+    if (!data_->Ready().ended) data_->NotePlayed(furthest);
 }
 
 void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const {

@@ -45,11 +45,8 @@ struct Entry {
     std::uint64_t lastUse = 0;
 };
 
-// A sound still being decoded. Once handed to the thread, only the thread touches its stream.
-struct Job {
-    std::unique_ptr<SoundStream> stream;
-    bool wanted = false;  // a loaded sound plays from it: it goes before any prefetched one
-};
+// A sound still being decoded. Once handed to the thread, only the thread touches it.
+using Job = std::unique_ptr<SoundStream>;
 
 struct Cache {
     ~Cache();
@@ -83,21 +80,31 @@ void Trim(Cache& cache) {
     }
 }
 
-// The next stream to decode a piece of. Wanted ones first, the one with the least decoded
-// first: sounds start playing from their beginning, so that is the one nearest to running
-// dry. Else the oldest prefetched one, so that prefetching finishes a file before the next.
-Job* NextJob(Cache& cache) {
-    Job* next = nullptr;
-    int nextReady = 0;
-    for (Job& job : cache.jobs) {
-        if (!job.wanted) continue;
-        const int ready = job.stream->Data()->Ready().ready;
-        if (!next || ready < nextReady) {
-            next = &job;
-            nextReady = ready;
+// How soon a stream's next piece is needed, lowest first: the frame loop waiting on it; then
+// sounds playing, the one with the least decoded ahead of its voices first; then sounds loaded
+// (held beyond this job and the cache's entry) but silent, the least decoded first; then
+// prefetched files in order, so that prefetching finishes a file before it starts the next.
+std::int64_t Urgency(const SoundStream& stream, std::size_t order) {
+    constexpr std::int64_t kSilent = std::int64_t{1} << 32;
+    constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
+    const SoundData& data = *stream.Data();
+    if (data.Awaited()) return 0;
+    const std::int64_t ready = data.Ready().ready;
+    if (const int played = data.Played(); played >= 0) return 1 + std::max<std::int64_t>(ready - played, 0);
+    if (stream.Data().use_count() > 2) return kSilent + ready;
+    return kPrefetched + static_cast<std::int64_t>(order);
+}
+
+SoundStream* NextJob(Cache& cache) {
+    SoundStream* next = nullptr;
+    std::int64_t nextUrgency = 0;
+    for (std::size_t i = 0; i < cache.jobs.size(); ++i) {
+        const std::int64_t urgency = Urgency(*cache.jobs[i], i);
+        if (!next || urgency < nextUrgency) {
+            next = cache.jobs[i].get();
+            nextUrgency = urgency;
         }
     }
-    if (!next && !cache.jobs.empty()) next = &cache.jobs.front();
     return next;
 }
 
@@ -107,7 +114,7 @@ void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream*
     lock.lock();
     if (!stream->Ended()) return;
     // Found again: the game thread may have added jobs meanwhile.
-    std::erase_if(cache.jobs, [&](const Job& job) { return job.stream.get() == stream; });
+    std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
 }
 
 void Work(Cache* cache);
@@ -119,12 +126,12 @@ void StartWorker(Cache& cache) {
 
 // Files the cache takes in; a stream still decoding becomes a job. The caller holds the mutex.
 std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, const FileIdentity& identity,
-                                      std::unique_ptr<SoundStream> stream, bool wanted) {
+                                      std::unique_ptr<SoundStream> stream) {
     std::shared_ptr<const SoundData> data = stream ? stream->Data() : nullptr;
     cache.entries[path] = {identity, data, ++cache.clock};
     Trim(cache);
     if (stream && !stream->Ended()) {
-        cache.jobs.push_back({std::move(stream), wanted});
+        cache.jobs.push_back(std::move(stream));
         StartWorker(cache);
         cache.work.notify_one();
     }
@@ -147,7 +154,7 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
     lock.lock();
     // A load of the same file meanwhile opened it too, rather than wait: that one is kept.
     if (IsKept(cache, path, identity)) return;
-    Keep(cache, path, identity, std::move(stream), false);
+    Keep(cache, path, identity, std::move(stream));
 }
 
 void Work(Cache* state) {
@@ -157,8 +164,8 @@ void Work(Cache* state) {
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
-        if (Job* job = NextJob(cache))
-            DecodeAPiece(cache, lock, job->stream.get());
+        if (SoundStream* stream = NextJob(cache))
+            DecodeAPiece(cache, lock, stream);
         else if (!cache.queue.empty())
             OpenQueued(cache, lock);
         else
@@ -178,7 +185,7 @@ void StopWorker(Cache& cache) {
         cache.worker.join();
         lock.lock();
     }
-    for (Job& job : cache.jobs) job.stream->Abandon();
+    for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
     cache.stopping = false;
 }
@@ -194,8 +201,6 @@ std::shared_ptr<const SoundData> DecodeShared(const std::string& path) {
     std::unique_lock lock(cache.mutex);
     if (const auto it = cache.entries.find(path); it != cache.entries.end() && it->second.identity == identity) {
         it->second.lastUse = ++cache.clock;
-        for (Job& job : cache.jobs)
-            if (job.stream->Data() == it->second.data) job.wanted = true;
         return it->second.data;
     }
     // Not opened yet: do it here rather than wait for the queue to reach it, or for the
@@ -204,7 +209,7 @@ std::shared_ptr<const SoundData> DecodeShared(const std::string& path) {
     lock.unlock();
     std::unique_ptr<SoundStream> stream = SoundStream::Open(path, kFirstPieceFrames);
     lock.lock();
-    return Keep(cache, path, identity, std::move(stream), true);
+    return Keep(cache, path, identity, std::move(stream));
 }
 
 void Prefetch(std::vector<std::string> paths) {

@@ -38,6 +38,12 @@ public:
     Progress Ready() const;
     // Blocks until `frame` is readable or the sound has ended before it.
     void WaitFor(int frame) const;
+    // Someone is blocked in WaitFor: the decoder should turn to this sound first.
+    bool Awaited() const { return waiters_.load(std::memory_order_relaxed) > 0; }
+    // The mixer's note of how far its voices stand (-1: none playing), so that the decoder
+    // feeds first the sound whose voices are nearest to what is decoded. Only a hint.
+    void NotePlayed(int frame) const { played_.store(frame, std::memory_order_relaxed); }
+    int Played() const { return played_.load(std::memory_order_relaxed); }
 
     // The decoder's side. Where the next frames go, and how many still fit.
     std::int16_t* Tail() { return writable_ + 2 * static_cast<std::size_t>(Ready().ready); }
@@ -59,6 +65,8 @@ private:
     // Frames ready, with kEnded set once nothing more comes: one atomic, so the mixer always
     // sees the two together.
     std::atomic<std::uint32_t> progress_{0};
+    mutable std::atomic<int> waiters_{0};
+    mutable std::atomic<int> played_{-1};
 };
 
 }  // namespace kit::audio

@@ -18,7 +18,9 @@ std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, int firs
         stream->mp3_ = Mp3Stream::Open(bytes.data(), bytes.size(), kSampleRate, kMaxSoundSeconds);
     if (stream->mp3_) {
         stream->data_ = std::make_shared<SoundData>(stream->mp3_->Frames());
-        stream->Continue(firstFrames);
+        // A short sound, an effect, is decoded whole here: the thread would only add a wait.
+        const int frames = stream->mp3_->Frames();
+        stream->Continue(frames - firstFrames < kPieceFrames ? frames : firstFrames);
         if (stream->data_->Ready().ready > 0) return stream;
         stream->mp3_.reset();  // broke at once: the whole decode says what it is
     }
