@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,14 @@ TEST(SoundStream, StartsWithTheFirstPieceAndEndsWithTheWholeSound) {
     EXPECT_EQ(SamplesOf(data), WholeDecode(kChordMp3));
 }
 
+TEST(SoundStream, ASoundWithLessThanAPieceLeftAfterTheFirstIsDecodedWholeAtOnce) {
+    const int first = kChordFrames - audio::kPieceFrames + 1;
+    const auto stream = audio::SoundStream::Open(kChordMp3, first);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->Ended());
+    EXPECT_EQ(SamplesOf(*stream->Data()), WholeDecode(kChordMp3));
+}
+
 TEST(SoundStream, AbandonedItEndsWhereItStopped) {
     const auto stream = audio::SoundStream::Open(kChordMp3, audio::kFirstPieceFrames);
     ASSERT_NE(stream, nullptr);
@@ -160,6 +169,21 @@ TEST_F(StreamedLoad, ClearingTheCacheEndsSoundsStillDecoding) {
     ASSERT_NE(chord, nullptr);
     audio::ClearSoundCache();
     EXPECT_TRUE(chord->Ready().ended);  // finished, or cut where the thread stopped
+}
+
+// The device's thread reads the sound while the decoder thread writes it (for the thread
+// sanitizer's eyes); the sound plays on when the frame loop takes over.
+TEST_F(StreamedLoad, TheDeviceMixesASoundWhileItIsDecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio::OpenDevice());
+    const auto data = audio::DecodeShared(kChordMp3);
+    const SoundHandle music = LoadSound(kChordMp3, 3, -1);
+    ASSERT_NE(music, -1);
+    ASSERT_EQ(StartSound(music, kPlayLoop, 1), 0);
+    data->WaitFor(data->Frames());
+    audio::DeviceLost();
+    const std::vector<int> left = MixLeft(2000);
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](int value) { return value != 0; }));
 }
 
 // The mixer's output over a streamed MP3 is the whole decode's, sample for sample: from an
