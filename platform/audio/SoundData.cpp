@@ -29,7 +29,9 @@ void SoundData::WaitFor(int frame) const {
         const std::uint32_t seen = progress_.load(std::memory_order_acquire);
         const int ready = static_cast<int>(seen & ~kEnded);
         if (frame < ready || (seen & kEnded) != 0 || ready == frames_) return;
+        waiters_.fetch_add(1, std::memory_order_relaxed);
         progress_.wait(seen, std::memory_order_acquire);
+        waiters_.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
