@@ -30,20 +30,6 @@ struct WavDeleter {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFileBytes) return false;
-    bytes->resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
-}
-
-bool IsWav(const std::uint8_t* data, std::size_t size) {
-    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
-}
-
 // Streams the samples through SDL's converter into an output sized up front from the input's
 // length, so nothing grows while converting. SDL 2.26 drops part of the tail when a resampling
 // stream is flushed: silence is fed after the sound and the output cut back to its true length.
@@ -114,7 +100,7 @@ bool DecodeMp3ToOutput(const std::uint8_t* data, std::size_t size, Pcm* out) {
 bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out) {
     out->samples.clear();
     const bool decoded = size > 0 && size <= kMaxFileBytes &&
-                         (IsWav(data, size) ? DecodeWav(data, size, out)
+                         (IsWavData(data, size) ? DecodeWav(data, size, out)
                                             : DecodeMp3ToOutput(data, size, out));
     if (!decoded) *out = Pcm{};
     return decoded;
@@ -122,11 +108,25 @@ bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out) {
 
 bool DecodeSoundFile(const std::string& path, Pcm* out) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) {
+    if (!ReadSoundFile(path, &bytes)) {
         *out = Pcm{};
         return false;
     }
     return DecodeSoundMemory(bytes.data(), bytes.size(), out);
+}
+
+bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return false;
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFileBytes) return false;
+    bytes->resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
+}
+
+bool IsWavData(const std::uint8_t* data, std::size_t size) {
+    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
 }
 
 }  // namespace kit
