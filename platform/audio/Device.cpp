@@ -10,7 +10,7 @@ namespace {
 SDL_AudioDeviceID device = 0;
 
 void SDLCALL FillBuffer(void*, Uint8* stream, int bytes) {
-    MixLocked(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
+    MixLocked(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2), false);
 }
 
 SDL_AudioDeviceID OpenWithBuffer(int frames) {

@@ -16,7 +16,7 @@ MixerState& Mixer() {
     return state;
 }
 
-void MixLocked(std::int16_t* out, int frames) {
+void MixLocked(std::int16_t* out, int frames, bool waitForDecoder) {
     MixerState& state = Mixer();
     if (state.paused) {
         std::memset(out, 0, static_cast<std::size_t>(frames) * kChannels * sizeof(std::int16_t));
@@ -27,8 +27,8 @@ void MixLocked(std::int16_t* out, int frames) {
         const int block = std::min(frames, kMixBlockFrames);
         const int samples = block * kChannels;
         std::fill(mix, mix + samples, 0);
-        state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block); });
-        for (const auto& sound : state.finishing) sound->MixInto(mix, block);
+        state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block, waitForDecoder); });
+        for (const auto& sound : state.finishing) sound->MixInto(mix, block, waitForDecoder);
         for (int i = 0; i < samples; ++i)
             out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -32768, 32767));
         out += samples;
@@ -49,11 +49,13 @@ void FreeFinishedSounds() {
     // Destroyed here, outside the lock, so the callback never waits on a large free.
 }
 
+// Waits for the decoder thread where a sound still decoding needs it (see Sound::MixInto); with
+// a device open, as in tests, under its lock, which only delays the callback.
 void Mix(std::int16_t* out, int frames) {
     if (frames <= 0) return;
     {
         const DeviceLock lock;
-        MixLocked(out, frames);
+        MixLocked(out, frames, true);
     }
     FreeFinishedSounds();
 }

@@ -25,8 +25,9 @@ struct MixerState {
 MixerState& Mixer();
 
 // Mixes and advances every playing voice. The caller holds the DeviceLock.
-// Allocates nothing: it also runs on SDL's audio thread.
-void MixLocked(std::int16_t* out, int frames);
+// Allocates nothing: it also runs on SDL's audio thread, which passes waitForDecoder false
+// (see Sound::MixInto); the frame loop passes true, for output the same on every run.
+void MixLocked(std::int16_t* out, int frames, bool waitForDecoder);
 
 // Frees released sounds that went quiet. Game thread only, without the lock held.
 void FreeFinishedSounds();

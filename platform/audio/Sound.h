@@ -1,4 +1,4 @@
-// One loaded sound: its decoded PCM, its voices used in turn, its volume, and their mixing.
+// One loaded sound: its samples, its voices used in turn, its volume, and their mixing.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/SoundDecode.h"
+#include "platform/audio/SoundData.h"
 
 namespace kit::audio {
 
@@ -19,7 +19,7 @@ std::int32_t GainFromVolume(int volume);
 class Sound {
 public:
     // voices is clamped to 1..kMaxVoices.
-    Sound(std::string path, std::shared_ptr<const Pcm> pcm, int voices);
+    Sound(std::string path, std::shared_ptr<const SoundData> data, int voices);
 
     const std::string& Path() const { return path_; }
     // fromStart: (re)start the voice whose turn it is from frame 0 and pass the turn on.
@@ -27,12 +27,17 @@ public:
     void Start(bool loop, bool fromStart);
     void Stop();  // every voice; positions stay
     void SetVolume(int volume);
-    // Where the voice whose turn it is stands, clamped to 0..length.
+    // Where the voice whose turn it is stands, clamped to 0..length (the length the file
+    // declares: a voice past where a broken file ends is at its end).
     void SetPosition(int frame);
     void StopLooping();
     bool IsPlaying() const;
     // Adds `frames` frames of every playing voice to `mix` (interleaved stereo) and advances them.
-    void MixInto(std::int32_t* mix, int frames);
+    // A sound still being decoded: with waitForDecoder, waits for the frames it needs, so the
+    // output never depends on the decoder thread's timing; without (the device's callback
+    // must not wait), a voice that catches up with the decoder holds its place and is silent
+    // for the rest of the block.
+    void MixInto(std::int32_t* mix, int frames, bool waitForDecoder);
 
 private:
     struct Voice {
@@ -41,10 +46,10 @@ private:
         bool looping = false;
     };
 
-    void MixVoice(Voice& voice, std::int32_t* mix, int frames) const;
+    void MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const;
 
     std::string path_;
-    std::shared_ptr<const Pcm> pcm_;
+    std::shared_ptr<const SoundData> data_;
     std::vector<Voice> voices_;
     std::size_t turn_ = 0;
     std::int32_t gain_ = kUnityGain;

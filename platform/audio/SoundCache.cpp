@@ -1,7 +1,11 @@
-// The shared decode cache and its background thread.
+// The shared decode cache and its decoder thread.
 #include "platform/audio/SoundCache.h"
 
+#include "platform/FileIdentity.h"
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -11,41 +15,31 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/SoundStream.h"
+
 namespace kit::audio {
 namespace {
 
 // Decoded sounds kept beyond their last use; the game's whole set is about 30 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{96} << 20;
-
-// What tells an edited or replaced file from the one decoded.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-bool IdentityOf(const std::string& path, FileIdentity* out) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    *out = {info.st_dev, info.st_ino, info.st_size,
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
-    return true;
-}
+constexpr int kDecoderNice = 10;
 
 struct Entry {
     FileIdentity identity;
-    std::shared_ptr<const Pcm> pcm;  // null: could not be decoded
+    std::shared_ptr<const SoundData> data;  // null: could not be decoded
     std::uint64_t lastUse = 0;
 };
 
+// A sound still being decoded. Once handed to the thread, only the thread touches it.
+using Job = std::unique_ptr<SoundStream>;
+
 struct Cache {
+    ~Cache();
     std::mutex mutex;
-    std::condition_variable changed;
-    std::map<std::string, Entry> done;
-    std::deque<std::string> queue;
-    std::string decoding;  // the file the background thread is on, if any
+    std::condition_variable work;  // something for the thread to do, or time to stop
+    std::map<std::string, Entry> entries;
+    std::deque<std::string> queue;  // prefetched files not opened yet
+    std::vector<Job> jobs;
     std::thread worker;
     bool stopping = false;
     std::uint64_t clock = 0;
@@ -56,77 +50,159 @@ Cache& State() {
     return cache;
 }
 
-std::shared_ptr<const Pcm> Decode(const std::string& path) {
-    auto pcm = std::make_shared<Pcm>();
-    if (!DecodeSoundFile(path, pcm.get())) return nullptr;
-    return pcm;
-}
-
-std::size_t BytesOf(const Entry& entry) { return entry.pcm ? entry.pcm->samples.size() * 2 : 0; }
+std::size_t BytesOf(const Entry& entry) { return entry.data ? entry.data->Bytes() : 0; }
 
 // Drops the least recently used sounds beyond the budget. The caller holds the mutex.
 void Trim(Cache& cache) {
     std::size_t total = 0;
-    for (const auto& [path, entry] : cache.done) total += BytesOf(entry);
+    for (const auto& [path, entry] : cache.entries) total += BytesOf(entry);
     while (total > kMaxCachedBytes) {
-        auto oldest = std::min_element(cache.done.begin(), cache.done.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(cache.entries.begin(), cache.entries.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         total -= BytesOf(oldest->second);
-        cache.done.erase(oldest);
+        cache.entries.erase(oldest);
     }
 }
 
-void Store(Cache& cache, const std::string& path, const FileIdentity& identity, std::shared_ptr<const Pcm> pcm) {
-    cache.done[path] = {identity, std::move(pcm), ++cache.clock};
+// How soon a stream's next piece is needed, lowest first: the frame loop waiting on it; then
+// sounds playing, the one with the least decoded ahead of its voices first; then sounds loaded
+// (held beyond this job and the cache's entry) but silent, the least decoded first; then
+// prefetched files in order, so that prefetching finishes a file before it starts the next.
+std::int64_t Urgency(const SoundStream& stream, std::size_t order) {
+    constexpr std::int64_t kSilent = std::int64_t{1} << 32;
+    constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
+    const SoundData& data = *stream.Data();
+    if (data.Awaited()) return 0;
+    const std::int64_t ready = data.Ready().ready;
+    if (const int played = data.Played(); played >= 0) return 1 + std::max<std::int64_t>(ready - played, 0);
+    if (stream.Data().use_count() > 2) return kSilent + ready;
+    return kPrefetched + static_cast<std::int64_t>(order);
+}
+
+SoundStream* NextJob(Cache& cache) {
+    SoundStream* next = nullptr;
+    std::int64_t nextUrgency = 0;
+    for (std::size_t i = 0; i < cache.jobs.size(); ++i) {
+        const std::int64_t urgency = Urgency(*cache.jobs[i], i);
+        if (!next || urgency < nextUrgency) {
+            next = cache.jobs[i].get();
+            nextUrgency = urgency;
+        }
+    }
+    return next;
+}
+
+void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream* stream) {
+    lock.unlock();
+    stream->Continue(kPieceFrames);
+    lock.lock();
+    if (!stream->Ended()) return;
+    // Found again: the game thread may have added jobs meanwhile.
+    std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
+}
+
+void Work(Cache* cache);
+
+// The caller holds the mutex.
+void StartWorker(Cache& cache) {
+    if (!cache.worker.joinable()) cache.worker = std::thread(Work, &cache);
+}
+
+// Files the cache takes in; a stream still decoding becomes a job. The caller holds the mutex.
+std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, const FileIdentity& identity,
+                                      std::unique_ptr<SoundStream> stream) {
+    std::shared_ptr<const SoundData> data = stream ? stream->Data() : nullptr;
+    cache.entries[path] = {identity, data, ++cache.clock};
     Trim(cache);
+    if (stream && !stream->Ended()) {
+        cache.jobs.push_back(std::move(stream));
+        StartWorker(cache);
+        cache.work.notify_one();
+    }
+    return data;
 }
 
-void Work() {
-    Cache& cache = State();
+bool IsKept(const Cache& cache, const std::string& path, const FileIdentity& identity) {
+    const auto it = cache.entries.find(path);
+    return it != cache.entries.end() && it->second.identity == identity;
+}
+
+void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
+    const std::string path = cache.queue.front();
+    cache.queue.pop_front();
+    FileIdentity identity;
+    if (!IdentityOf(path, &identity)) return;
+    if (IsKept(cache, path, identity)) return;
+    lock.unlock();
+    std::unique_ptr<SoundStream> stream = SoundStream::Open(path, kFirstPieceFrames);
+    lock.lock();
+    // A load of the same file meanwhile opened it too, rather than wait: that one is kept.
+    if (IsKept(cache, path, identity)) return;
+    Keep(cache, path, identity, std::move(stream));
+}
+
+void Work(Cache* state) {
+    // Behind the game thread on a shared core: a pass must not wait on decoding that is
+    // seconds ahead of what plays. Lowering its own priority needs no rights.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNice);
+    Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
-    while (!cache.stopping && !cache.queue.empty()) {
-        const std::string path = cache.queue.front();
-        cache.queue.pop_front();
-        FileIdentity identity;
-        if (cache.done.count(path) || !IdentityOf(path, &identity)) continue;
-        cache.decoding = path;
-        lock.unlock();
-        std::shared_ptr<const Pcm> pcm = Decode(path);
-        lock.lock();
-        cache.decoding.clear();
-        Store(cache, path, identity, std::move(pcm));
-        cache.changed.notify_all();
+    while (!cache.stopping) {
+        if (SoundStream* stream = NextJob(cache))
+            DecodeAPiece(cache, lock, stream);
+        else if (!cache.queue.empty())
+            OpenQueued(cache, lock);
+        else
+            cache.work.wait(lock);
     }
 }
+
+// Ends the thread between two pieces; sounds still decoding end where they are, since at
+// exit nobody waits for the rest of a tune.
+void StopWorker(Cache& cache) {
+    std::unique_lock lock(cache.mutex);
+    cache.stopping = true;
+    cache.queue.clear();
+    cache.work.notify_all();
+    if (cache.worker.joinable()) {
+        lock.unlock();
+        cache.worker.join();
+        lock.lock();
+    }
+    for (const Job& job : cache.jobs) job->Abandon();
+    cache.jobs.clear();
+    cache.stopping = false;
+}
+
+Cache::~Cache() { StopWorker(*this); }
 
 }  // namespace
 
-std::shared_ptr<const Pcm> DecodeShared(const std::string& path) {
+std::shared_ptr<const SoundData> DecodeShared(const std::string& path) {
     Cache& cache = State();
     FileIdentity identity;
     if (!IdentityOf(path, &identity)) return nullptr;
     std::unique_lock lock(cache.mutex);
-    cache.changed.wait(lock, [&] { return cache.decoding != path; });
-    if (auto it = cache.done.find(path); it != cache.done.end() && it->second.identity == identity) {
+    if (const auto it = cache.entries.find(path); it != cache.entries.end() && it->second.identity == identity) {
         it->second.lastUse = ++cache.clock;
-        return it->second.pcm;
+        return it->second.data;
     }
-    // Not decoded yet: do it here rather than wait for the queue to reach it.
-    cache.queue.erase(std::remove(cache.queue.begin(), cache.queue.end(), path), cache.queue.end());
+    // Not opened yet: do it here rather than wait for the queue to reach it, or for the
+    // thread to finish opening it.
+    std::erase(cache.queue, path);
     lock.unlock();
-    std::shared_ptr<const Pcm> pcm = Decode(path);
+    std::unique_ptr<SoundStream> stream = SoundStream::Open(path, kFirstPieceFrames);
     lock.lock();
-    Store(cache, path, identity, pcm);
-    return pcm;
+    return Keep(cache, path, identity, std::move(stream));
 }
 
 void Prefetch(std::vector<std::string> paths) {
     Cache& cache = State();
     std::lock_guard lock(cache.mutex);
-    if (cache.worker.joinable()) return;  // one warm-up per run
-    cache.stopping = false;
-    cache.queue.assign(paths.begin(), paths.end());
-    cache.worker = std::thread(Work);
+    cache.queue.insert(cache.queue.end(), paths.begin(), paths.end());
+    StartWorker(cache);
+    cache.work.notify_one();
 }
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
@@ -135,7 +211,8 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
     namespace fs = std::filesystem;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string extension = it->path().extension().string();
-        if ((extension == ".mp3" || extension == ".wav") && it->is_regular_file(error)) found.push_back(it->path().string());
+        if ((extension == ".mp3" || extension == ".wav") && it->is_regular_file(error))
+            found.push_back(it->path().string());
         if (found.size() >= limit) break;
     }
     std::sort(found.begin(), found.end());
@@ -144,15 +221,9 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
 
 void ClearSoundCache() {
     Cache& cache = State();
-    {
-        std::lock_guard lock(cache.mutex);
-        cache.stopping = true;
-        cache.queue.clear();
-    }
-    if (cache.worker.joinable()) cache.worker.join();
+    StopWorker(cache);
     std::lock_guard lock(cache.mutex);
-    cache.done.clear();
-    cache.stopping = false;
+    cache.entries.clear();
 }
 
 }  // namespace kit::audio

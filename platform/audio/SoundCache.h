@@ -1,30 +1,33 @@
 // Decoded sounds shared between loads of the same file, and decoded ahead of need.
 //
 // A scene change loads its music again; decoding a minute of MP3 costs tens of
-// milliseconds, several dropped frames exactly when the player presses Enter. The kit
-// therefore decodes the data folder's sounds on a background thread at start-up and hands
-// every later load of an unchanged file the same PCM.
+// milliseconds, several dropped frames exactly when the player presses Enter. So a load
+// decodes only the start of an MP3 and a thread decodes the rest while it plays; the same
+// thread decodes the data folder's sounds ahead from start-up, and every later load of an
+// unchanged file gets the same samples, finished or still filling.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio/SoundDecode.h"
+#include "platform/audio/SoundData.h"
 
 namespace kit::audio {
 
-// The decoded sound of `path`: from the cache when the file is unchanged, else decoded now
-// (a background decode of the same file under way is waited for). Null when it cannot be decoded.
-std::shared_ptr<const Pcm> DecodeShared(const std::string& path);
+// The samples of `path`: from the cache when the file is unchanged, else opened now (its
+// start decoded here, the rest by the decoder thread). Null when it cannot be decoded.
+std::shared_ptr<const SoundData> DecodeShared(const std::string& path);
 
-// Starts decoding these files on a background thread, in order.
+// Queues these files for decoding on the decoder thread, in order, after sounds already
+// loaded; files already in the cache are skipped.
 void Prefetch(std::vector<std::string> paths);
 
 // The sound files under `folder` (recursively, .mp3 and .wav), sorted; at most `limit`.
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);
 
-// Stops the background thread and forgets every decoded sound.
+// Stops the decoder thread between two pieces (sounds still decoding end where they are)
+// and forgets every decoded sound.
 void ClearSoundCache();
 
 }  // namespace kit::audio

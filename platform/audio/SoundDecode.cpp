@@ -30,14 +30,6 @@ struct WavDeleter {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-    return ReadRegularFile(path.c_str(), static_cast<long long>(kMaxFileBytes), bytes) && !bytes->empty();
-}
-
-bool IsWav(const std::uint8_t* data, std::size_t size) {
-    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
-}
-
 // Streams the samples through SDL's converter into an output sized up front from the input's
 // length, so nothing grows while converting. SDL 2.26 drops part of the tail when a resampling
 // stream is flushed: silence is fed after the sound and the output cut back to its true length.
@@ -141,7 +133,7 @@ bool DecodeMp3ToOutput(const std::uint8_t* data, std::size_t size, Pcm* out) {
 bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out) {
     out->samples.clear();
     const bool decoded = size > 0 && size <= kMaxFileBytes &&
-                         (IsWav(data, size) ? DecodeWav(data, size, out)
+                         (IsWavData(data, size) ? DecodeWav(data, size, out)
                                             : DecodeMp3ToOutput(data, size, out));
     if (!decoded) *out = Pcm{};
     return decoded;
@@ -149,11 +141,19 @@ bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out) {
 
 bool DecodeSoundFile(const std::string& path, Pcm* out) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) {
+    if (!ReadSoundFile(path, &bytes)) {
         *out = Pcm{};
         return false;
     }
     return DecodeSoundMemory(bytes.data(), bytes.size(), out);
+}
+
+bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
+    return ReadRegularFile(path.c_str(), static_cast<long long>(kMaxFileBytes), bytes) && !bytes->empty();
+}
+
+bool IsWavData(const std::uint8_t* data, std::size_t size) {
+    return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
 }
 
 }  // namespace kit

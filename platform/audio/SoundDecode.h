@@ -24,4 +24,8 @@ struct Pcm {
 bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out);
 bool DecodeSoundFile(const std::string& path, Pcm* out);
 
+// The whole file, unless it is missing, empty or bigger than any sound of ours.
+bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>* bytes);
+bool IsWavData(const std::uint8_t* data, std::size_t size);
+
 }  // namespace kit

@@ -1,6 +1,8 @@
 // The shared picture cache and its background decoding thread.
 #include "platform/graphics/PictureCache.h"
 
+#include "platform/FileIdentity.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,23 +24,6 @@ namespace {
 // Decoded pictures kept beyond their last use; the game's whole set is about 5 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{64} << 20;
 constexpr int kWorkerNice = 10;
-
-// What tells an edited or replaced file from the one decoded.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-bool IdentityOf(const std::string& path, FileIdentity* out) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    *out = {info.st_dev, info.st_ino, info.st_size,
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
-    return true;
-}
 
 // "data/image/a.png" and "./data/image/a.png" are one picture.
 std::string KeyOf(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }

@@ -23,7 +23,7 @@ TEST(SoundCache, SharesUnchangedFilesAndNoticesEdits) {
     ASSERT_NE(edited, nullptr);
     EXPECT_NE(edited, first);
     EXPECT_EQ(edited->Frames(), 2000);
-    EXPECT_EQ(edited->samples[0], 200);
+    EXPECT_EQ(edited->Samples()[0], 200);
     EXPECT_EQ(first->Frames(), 1000);  // a sound still holding the old decode keeps it
 
     EXPECT_EQ(DecodeShared((dir / "missing.wav").string()), nullptr);
