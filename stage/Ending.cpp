@@ -1,9 +1,9 @@
 // The clear jingle, the staff roll, the fade to the clear picture and the unlock marker.
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/Platform.h"
 #include "scenes/SceneText.h"
+#include "scenes/UnlockMarker.h"
 #include "stage/FrameMath.h"
 #include "stage/SeqPlay.h"
 #include "stage/StageTimes.h"
@@ -53,11 +53,6 @@ void WhiteVeil(int strength) {
     SetBlendMode(kBlendAdd, strength);
     FillBox(0, 0, 640, 480, MakeColor(255, 255, 255), 1);
     SetBlendMode(kBlendNone, 1);
-}
-
-// An empty marker file unlocks the extra course on the title screen.
-void WriteUnlockMarker() {
-    if (std::FILE* marker = std::fopen("UnlockExtraMode.txt", "w")) std::fclose(marker);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/audio/SoundCache.h"
 
 #include "platform/FileIdentity.h"
+#include "platform/files/DataScan.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -207,14 +207,7 @@ void Prefetch(std::vector<std::string> paths) {
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
     std::vector<std::string> found;
-    std::error_code error;
-    namespace fs = std::filesystem;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string extension = it->path().extension().string();
-        if ((extension == ".mp3" || extension == ".wav") && it->is_regular_file(error))
-            found.push_back(it->path().string());
-        if (found.size() >= limit) break;
-    }
+    for (ScannedFile& file : ScanDataFiles(folder, {".mp3", ".wav"}, limit)) found.push_back(std::move(file.path));
     std::sort(found.begin(), found.end());
     return found;
 }

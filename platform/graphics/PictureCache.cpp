@@ -2,6 +2,7 @@
 #include "platform/graphics/PictureCache.h"
 
 #include "platform/FileIdentity.h"
+#include "platform/files/DataScan.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -131,21 +132,12 @@ void PrefetchPictures(std::vector<std::string> paths) {
 }
 
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit) {
-    namespace fs = std::filesystem;
-    std::vector<std::pair<std::uintmax_t, std::string>> found;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code entryError;
-        if (it->path().extension() != ".png" || !it->is_regular_file(entryError)) continue;
-        const std::uintmax_t size = it->file_size(entryError);
-        found.emplace_back(entryError ? 0 : size, it->path().string());
-        if (found.size() >= limit) break;
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    std::vector<ScannedFile> found = ScanDataFiles(folder, {".png"}, limit);
+    std::sort(found.begin(), found.end(), [](const ScannedFile& a, const ScannedFile& b) {
+        return a.size != b.size ? a.size < b.size : a.path < b.path;
     });
     std::vector<std::string> paths;
-    for (auto& [size, path] : found) paths.push_back(std::move(path));
+    for (ScannedFile& file : found) paths.push_back(std::move(file.path));
     return paths;
 }
 

@@ -1,6 +1,7 @@
 // The unlock marker that cannot be written or read: a finished course still shows its ending
 // and returns to the title, where "EXTRA START" simply stays locked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,6 +39,7 @@ const MarkerRow kRows[] = {
     {"MarkerIsAFolder", [](const fs::path& dir) { fs::create_directory(Marker(dir)); }, false, false},
     {"MarkerPointsIntoAMissingFolder",
      [](const fs::path& dir) { fs::create_symlink(dir / "gone/marker", Marker(dir)); }, false, false},
+    {"MarkerIsAPipe", [](const fs::path& dir) { ASSERT_EQ(mkfifo(Marker(dir).c_str(), 0644), 0); }, false, false},
     {"MarkerIsASymlinkLoop", [](const fs::path& dir) { fs::create_symlink(Marker(dir), Marker(dir)); }, false, false},
     {"ReadOnlyWorkingFolder",
      [](const fs::path& dir) {

@@ -1,0 +1,34 @@
+// The bounded walk over the data folder.
+#include "platform/files/DataScan.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace kit {
+namespace {
+
+constexpr int kMaxDepth = 3;  // data/bgm/x.mp3 is one folder down
+constexpr std::size_t kMaxEntries = 4096;
+
+}  // namespace
+
+std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vector<std::string>& extensions,
+                                       std::size_t limit) {
+    namespace fs = std::filesystem;
+    std::vector<ScannedFile> found;
+    std::error_code error;
+    std::size_t entries = 0;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (++entries > kMaxEntries || found.size() >= limit) break;
+        if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
+        const std::string extension = it->path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        const std::uintmax_t size = it->file_size(entryError);
+        found.push_back({it->path().string(), entryError ? 0 : size});
+    }
+    return found;
+}
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+// Finding the data folder's files of a kind, for the decode caches' warm-up at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct ScannedFile {
+    std::string path;
+    std::uintmax_t size = 0;
+};
+
+// Regular files under `folder` whose names end in one of `extensions`, at most `limit` of
+// them. The walk stays a few folders deep and looks at a bounded number of entries, so a
+// data folder that is a link to somewhere huge cannot turn start-up into a disk crawl.
+std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vector<std::string>& extensions,
+                                       std::size_t limit);
+
+}  // namespace kit

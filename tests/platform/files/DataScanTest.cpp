@@ -1,0 +1,27 @@
+// The start-up walk over the data folder: the files of a kind, a few folders deep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/files/DataScan.h"
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+TEST(DataScan, FindsFilesOfAKindAndStaysShallow) {
+    fixtures::TempDir dir;
+    fixtures::WriteFile(dir / "data/bgm/song.mp3", "123");
+    fixtures::WriteFile(dir / "data/sound/hit.wav", "1");
+    fixtures::WriteFile(dir / "data/sound/notes.txt", "1");
+    fixtures::WriteFile(dir / "data/a/b/c/d/deep.mp3", "1");  // too deep to be looked for
+    auto found = kit::ScanDataFiles((dir / "data").string(), {".mp3", ".wav"}, 10);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].path, (dir / "data/bgm/song.mp3").string());
+    EXPECT_EQ(found[0].size, 3u);
+    EXPECT_EQ(found[1].path, (dir / "data/sound/hit.wav").string());
+    EXPECT_EQ(kit::ScanDataFiles((dir / "data").string(), {".mp3", ".wav"}, 1).size(), 1u);
+    EXPECT_TRUE(kit::ScanDataFiles((dir / "missing").string(), {".mp3"}, 10).empty());
+}
+
+}  // namespace
