@@ -10,6 +10,7 @@ packages=(
   fonts-rocknroll fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils imagemagick
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for package in "${packages[@]}"; do
