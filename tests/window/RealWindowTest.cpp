@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
 
 #ifndef LORIMELL_GAME_PATH
 #error "LORIMELL_GAME_PATH must name the game binary"
@@ -20,46 +21,10 @@
 
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[256];
-        while (std::fgets(chunk, sizeof chunk, pipe)) text += chunk;
-        pclose(pipe);
-    }
-    return text;
-}
-
-pid_t Spawn(const std::filesystem::path& dir, const std::vector<std::string>& command,
-            const std::vector<std::string>& environment) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(126);
-        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-int WaitExit(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Polls until `ready` holds; gives up after about ten seconds so a broken run cannot hang.
-template <class F>
-bool WaitFor(F ready) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (ready()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
+using fixtures::Output;
+using fixtures::Spawn;
+using fixtures::WaitExit;
+using fixtures::WaitFor;
 
 class RealWindow : public ::testing::Test {
 protected:

@@ -1,0 +1,33 @@
+// Starting the game and X tools from tests, and waiting on them without ever hanging.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fixtures {
+
+// What a shell command prints on its standard output.
+std::string Output(const std::string& command);
+
+// Starts `command` in `dir` with extra environment settings ("NAME=value").
+pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment);
+
+// The child's exit code, or -1 when it did not exit normally.
+int WaitExit(pid_t child);
+
+// Polls until `ready` holds, for at most about ten seconds, so that a broken run cannot hang.
+template <class F>
+bool WaitFor(F ready) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+}  // namespace fixtures
