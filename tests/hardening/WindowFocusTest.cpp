@@ -47,27 +47,17 @@ Heard LatestOutput(const std::filesystem::path& raw) {
 
 class WindowFocus : public ::testing::Test {
 protected:
-    void SetUp() override {
-        display_ = ":" + std::to_string(600 + getpid() % 300);
-        const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-        server_ = Spawn(dir_.path(), {"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); })) << "Xvfb did not start";
-    }
+    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path(), 600, 300)) << "Xvfb did not start"; }
     void TearDown() override {
         if (game_ > 0) {
             kill(game_, SIGKILL);
             WaitExit(game_);
         }
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            WaitExit(server_);
-        }
     }
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display_ + " " + command + " 2>/dev/null"); }
+    std::string X(const std::string& command) { return Output("DISPLAY=" + display_.Name() + " " + command + " 2>/dev/null"); }
 
     fixtures::TempDir dir_;
-    std::string display_;
-    pid_t server_ = -1;
+    fixtures::VirtualDisplay display_;
     pid_t game_ = -1;
 };
 
@@ -77,7 +67,7 @@ TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
     const std::filesystem::path raw = dir_ / "sound.raw";
     // The X11 client libraries keep allocations until exit; our own leaks are checked headless.
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                  {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                  {"DISPLAY=" + display_.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
                    "SDL_DISKAUDIOFILE=" + raw.string(), "ASAN_OPTIONS=detect_leaks=0"});
     std::string window;
     ASSERT_TRUE(WaitFor([&] {

@@ -1,6 +1,7 @@
 // Child processes for the tests that run the real game.
 #include "tests/support/Processes.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,19 @@ int WaitExit(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool VirtualDisplay::Start(const std::filesystem::path& dir, int first, int span) {
+    name_ = ":" + std::to_string(first + getpid() % span);
+    const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
+    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    return WaitFor([&] { return std::filesystem::exists(socket); });
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    WaitExit(server_);
 }
 
 }  // namespace fixtures

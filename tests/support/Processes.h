@@ -20,6 +20,23 @@ pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, 
 // The child's exit code, or -1 when it did not exit normally.
 int WaitExit(pid_t child);
 
+// An Xvfb server for the tests that open real windows, stopped when this goes away.
+class VirtualDisplay {
+public:
+    VirtualDisplay() = default;
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    // Starts a server on a display numbered from `first`, spread by the process id over `span`
+    // numbers so that tests running side by side do not meet. False when it did not come up.
+    bool Start(const std::filesystem::path& dir, int first, int span);
+    const std::string& Name() const { return name_; }  // ":N", for DISPLAY
+
+private:
+    std::string name_;
+    pid_t server_ = -1;
+};
+
 // Polls until `ready` holds, for at most about ten seconds, so that a broken run cannot hang.
 template <class F>
 bool WaitFor(F ready) {

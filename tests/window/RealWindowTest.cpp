@@ -28,22 +28,10 @@ using fixtures::WaitFor;
 
 class RealWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        display_ = ":" + std::to_string(90 + getpid() % 500);
-        const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-        server_ = Spawn(dir_.path(), {"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); })) << "Xvfb did not start";
-    }
-    void TearDown() override {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            WaitExit(server_);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path(), 90, 500)) << "Xvfb did not start"; }
 
     fixtures::TempDir dir_;
-    std::string display_;
-    pid_t server_ = -1;
+    fixtures::VirtualDisplay display_;
 };
 
 TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
@@ -51,9 +39,9 @@ TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
     // The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer
     // would report; leaks in our own code are checked by the headless runs instead.
     const pid_t game = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                             {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+                             {"DISPLAY=" + display_.Name(), "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
                               "ASAN_OPTIONS=detect_leaks=0"});
-    const std::string env = "DISPLAY=" + display_ + " ";
+    const std::string env = "DISPLAY=" + display_.Name() + " ";
     std::string window;
     ASSERT_TRUE(WaitFor([&] {
         window = Output(env + "xdotool search --name '^LORIMELL CATCH!$' 2>/dev/null");
