@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/Image.h"
@@ -16,6 +17,7 @@
 #include "platform/system/Input.h"
 #include "platform/system/KeyMap.h"
 #include "platform/system/Settings.h"
+#include "platform/system/VideoDriver.h"
 
 namespace kit {
 namespace {
@@ -55,8 +57,10 @@ private:
 };
 
 bool WindowBackend::Init() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "lorimell: cannot open a window: %s\n", SDL_GetError());
+    std::string why;
+    if (!StartVisibleVideo(&why)) {
+        std::fprintf(stderr, "lorimell: cannot open a window: %s\n", why.c_str());
+        Shutdown();
         return false;
     }
     const WindowSettings& settings = Settings();

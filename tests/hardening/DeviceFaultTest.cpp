@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
+#include "platform/system/VideoDriver.h"
 #include "tests/support/Fixtures.h"
 
 namespace {
@@ -21,7 +22,10 @@ using kit::audio::Mixer;
 class DeviceFault : public ::testing::Test {
 protected:
     void Start(const char* audioDriver) {
+        // No display here: the window backend runs on SDL's dummy driver, which only a test
+        // may ask for (the game refuses a window nobody can see).
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        kit::AllowWindowlessVideo();
         setenv("SDL_AUDIODRIVER", audioDriver, 1);
         // The dummy window never has the focus, and SDL drops pad motion of unfocused apps.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);

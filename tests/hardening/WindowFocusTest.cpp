@@ -65,9 +65,11 @@ TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
     fixtures::WriteGameData(dir_.path());
     fixtures::WriteToneWav(dir_ / "data/bgm/title.mp3", 250000, 1000);  // past the title's start position
     const std::filesystem::path raw = dir_ / "sound.raw";
-    // The X11 client libraries keep allocations until exit; our own leaks are checked headless.
+    // A desktop session's environment, plus SDL's disk audio driver: hearing what the game
+    // plays is this test's purpose. The X11 client libraries keep allocations until exit;
+    // our own leaks are checked headless.
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                  {"DISPLAY=" + display_.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                  {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), "SDL_AUDIODRIVER=disk",
                    "SDL_DISKAUDIOFILE=" + raw.string(), "ASAN_OPTIONS=detect_leaks=0"});
     std::string window;
     ASSERT_TRUE(WaitFor([&] {

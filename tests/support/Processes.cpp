@@ -1,6 +1,7 @@
 // Child processes for the tests that run the real game.
 #include "tests/support/Processes.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,15 +21,24 @@ std::string Output(const std::string& command) {
     return text;
 }
 
-pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment) {
+pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment,
+            const std::filesystem::path& errorFile) {
     const pid_t child = fork();
     if (child == 0) {
+        setpgid(0, 0);
         if (chdir(dir.c_str()) != 0) _exit(126);
-        for (std::string& setting : environment) putenv(setting.data());
+        if (!errorFile.empty()) {
+            const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err < 0 || dup2(err, 2) < 0) _exit(126);
+            close(err);
+        }
+        std::vector<char*> envp;
+        for (std::string& setting : environment) envp.push_back(setting.data());
+        envp.push_back(nullptr);
         std::vector<char*> argv;
         for (std::string& arg : command) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return child;
@@ -40,10 +50,13 @@ int WaitExit(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool GroupAlive(pid_t child) { return kill(-child, 0) == 0; }
+
 bool VirtualDisplay::Start(const std::filesystem::path& dir, int first, int span) {
     name_ = ":" + std::to_string(first + getpid() % span);
     const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
-    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                    {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")});
     return WaitFor([&] { return std::filesystem::exists(socket); });
 }
 

@@ -14,11 +14,17 @@ namespace fixtures {
 // What a shell command prints on its standard output.
 std::string Output(const std::string& command);
 
-// Starts `command` in `dir` with extra environment settings ("NAME=value").
-pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment);
+// Starts `command` in `dir`, in a process group of its own, with exactly these environment
+// settings ("NAME=value") and nothing inherited: what the game sees is what a test chose.
+// Its standard error goes to `errorFile` when one is given.
+pid_t Spawn(const std::filesystem::path& dir, std::vector<std::string> command, std::vector<std::string> environment,
+            const std::filesystem::path& errorFile = {});
 
 // The child's exit code, or -1 when it did not exit normally.
 int WaitExit(pid_t child);
+
+// Whether any process is left in the group of a child started by Spawn.
+bool GroupAlive(pid_t child);
 
 // An Xvfb server for the tests that open real windows, stopped when this goes away.
 class VirtualDisplay {

@@ -1,16 +1,16 @@
-// The game in a real window under Xvfb: caption, size, the title screen on screen, a clean
-// exit when asked to close; and exit code 1 when no display can be opened.
+// The game in a real window under Xvfb, started exactly as from a desktop session (only
+// DISPLAY and HOME set): caption, size, the title screen on screen, Escape quitting with 0;
+// and, with no display to be had, the one-line message and exit code 1.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
@@ -26,30 +26,43 @@ using fixtures::Spawn;
 using fixtures::WaitExit;
 using fixtures::WaitFor;
 
+// The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer would
+// report; leaks in our own code are checked by the headless runs instead. The setting does
+// nothing to a build without the sanitizers.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path(), 90, 500)) << "Xvfb did not start"; }
+    void TearDown() override {
+        if (game_ > 0) {
+            kill(game_, SIGKILL);
+            WaitExit(game_);
+        }
+    }
+    std::string X(const std::string& command) { return Output("DISPLAY=" + display_.Name() + " " + command + " 2>/dev/null"); }
+    // The game's window id once it is mapped, or "".
+    std::string FindWindow() {
+        std::string window;
+        WaitFor([&] {
+            window = X("xdotool search --onlyvisible --name '^LORIMELL CATCH!$'");
+            return !window.empty();
+        });
+        return window.substr(0, window.find('\n'));
+    }
 
     fixtures::TempDir dir_;
     fixtures::VirtualDisplay display_;
+    pid_t game_ = -1;
 };
 
-TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
+TEST_F(RealWindow, OpensTheTitleScreenAndEscapeQuitsWithZero) {
     fixtures::WriteGameData(dir_.path());
-    // The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer
-    // would report; leaks in our own code are checked by the headless runs instead.
-    const pid_t game = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                             {"DISPLAY=" + display_.Name(), "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
-                              "ASAN_OPTIONS=detect_leaks=0"});
-    const std::string env = "DISPLAY=" + display_.Name() + " ";
-    std::string window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = Output(env + "xdotool search --name '^LORIMELL CATCH!$' 2>/dev/null");
-        return !window.empty();
-    })) << "no window titled LORIMELL CATCH!";
-    window = window.substr(0, window.find('\n'));
+    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty()) << "no window titled LORIMELL CATCH!";
 
-    const std::string info = Output(env + "xwininfo -id " + window);
+    const std::string info = X("xwininfo -id " + window);
     EXPECT_NE(info.find("Width: 640"), std::string::npos) << info;
     EXPECT_NE(info.find("Height: 480"), std::string::npos) << info;
 
@@ -59,24 +72,64 @@ TEST_F(RealWindow, OpensTheTitleScreenAndClosesCleanly) {
     int height = 0;
     std::vector<std::uint32_t> pixels;
     ASSERT_TRUE(WaitFor([&] {
-        Output(env + "import -window " + window + " " + shot.string() + " 2>/dev/null");
+        X("import -window " + window + " " + shot.string());
         pixels = fixtures::ReadPng(shot, &width, &height);
         return !pixels.empty() && (pixels[10 * 640 + 10] & 0xFFFFFF) == 0x203040;
     })) << "the title picture never showed";
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
 
-    kill(game, SIGTERM);  // SDL turns this into the window's close request
-    EXPECT_EQ(WaitExit(game), 0);
+    // Held for a few passes, as a finger would.
+    X("xdotool windowfocus --sync " + window + " keydown Escape sleep 0.1 keyup Escape");
+    EXPECT_EQ(WaitExit(game_), 0);
+    game_ = -1;
 }
 
-TEST_F(RealWindow, NoDisplayMeansExitCodeOne) {
-    const std::filesystem::path err = dir_ / "stderr.txt";
-    const std::string command = std::string("cd ") + dir_.path().string() +
-                                " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + LORIMELL_GAME_PATH +
-                                " 2>" + err.string() + "; echo $?";
-    EXPECT_EQ(Output(command), "1\n");
-    EXPECT_NE(fixtures::ReadFile(err).find("lorimell: cannot open a window"), std::string::npos);
+TEST_F(RealWindow, SigtermClosesItCleanly) {
+    fixtures::WriteGameData(dir_.path());
+    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    ASSERT_FALSE(FindWindow().empty());
+    kill(game_, SIGTERM);  // SDL turns this into the window's close request
+    EXPECT_EQ(WaitExit(game_), 0);
+    game_ = -1;
 }
+
+struct NoDisplay {
+    const char* name;
+    std::vector<std::string> environment;
+};
+
+class WithoutDisplay : public ::testing::TestWithParam<NoDisplay> {};
+
+// Left to itself SDL would fall back to a driver that draws nowhere, and the game would play
+// on unseen with no way to quit it.
+TEST_P(WithoutDisplay, SaysSoAndExitsWithOneLeavingNothingRunning) {
+    fixtures::TempDir dir;
+    fixtures::WriteGameData(dir.path());
+    std::vector<std::string> environment = GetParam().environment;
+    environment.push_back("HOME=" + dir.path().string());
+    environment.push_back(kNoLeakCheck);
+    const pid_t game = Spawn(dir.path(), {LORIMELL_GAME_PATH}, environment, dir / "stderr.txt");
+
+    int status = 0;
+    const bool exited = WaitFor([&] { return waitpid(game, &status, WNOHANG) == game; });
+    if (!exited) {
+        kill(game, SIGKILL);
+        WaitExit(game);
+    }
+    ASSERT_TRUE(exited) << "the game ran on without a window";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    const std::string message = fixtures::ReadFile(dir / "stderr.txt");
+    EXPECT_NE(message.find("lorimell: cannot open a window: "), std::string::npos) << message;
+    EXPECT_FALSE(fixtures::GroupAlive(game)) << "a process was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, WithoutDisplay,
+    ::testing::Values(NoDisplay{"NothingSet", {}},
+                      NoDisplay{"DisplayWithNoServer", {"DISPLAY=:1999"}},
+                      // A player naming a driver that shows nothing is refused too.
+                      NoDisplay{"OffscreenAskedFor", {"SDL_VIDEODRIVER=offscreen"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
