@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libmpg123-dev libfontconfig-dev
   fonts-rocknroll fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick evilwm
   clang-14 libclang-rt-14-dev
 )
 missing=()

@@ -85,6 +85,7 @@ int HeadlessBackend::Pump() {
     if (run.options.passLimit >= 0 && pass > run.options.passLimit) run.closed = true;
     if (run.script.closeAt && *run.script.closeAt <= pass) run.closed = true;
     if (run.closed) return -1;
+    input::BeginPass();
     if (auto away = run.script.blurMs.find(pass); away != run.script.blurMs.end()) {
         // Time in the background passes no frames; only the pause and the resume are seen.
         TraceLine("pause");
@@ -102,6 +103,8 @@ int HeadlessBackend::Pump() {
         if (held != run.script.keys.begin())
             for (int code : std::prev(held)->second) input::SetKeyHeld(code, true);
     }
+    if (auto taps = run.script.taps.find(pass); taps != run.script.taps.end())
+        for (int code : taps->second) input::TapKey(code);
     if (auto pad = run.script.pad.find(pass); pad != run.script.pad.end()) input::SetPadAxis(pad->second);
     return 0;
 }

@@ -52,13 +52,20 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 script.blurMs[pass] += value;
             }
         } else {
-            std::vector<int> held;
-            for (std::size_t i = 1; i < tokens.size(); ++i) {
+            const bool tap = verb == "tap";
+            if (tap && tokens.size() < 3) return fail("'tap' takes one key or more");
+            std::vector<int> codes;
+            for (std::size_t i = tap ? 2 : 1; i < tokens.size(); ++i) {
                 const int code = KeyCodeForName(tokens[i].c_str());
                 if (code == 0) return fail("unknown key '" + tokens[i] + "'");
-                held.push_back(code);
+                codes.push_back(code);
             }
-            script.keys[pass] = held;
+            std::vector<int>& into = tap ? script.taps[pass] : script.keys[pass];
+            if (tap) {
+                into.insert(into.end(), codes.begin(), codes.end());
+            } else {
+                into = codes;
+            }
         }
     }
     return script;

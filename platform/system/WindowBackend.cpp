@@ -1,10 +1,14 @@
-// The real backend: an SDL window shown through one streaming texture, the audio device,
-// keyboard and pad events, and pacing at 60 frames per second.
+// The real backend: a resizable SDL window showing the picture through one streaming
+// texture, full screen on Alt+Enter or F11, the audio device, keyboard and pad events, and
+// pacing at 60 frames per second.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +20,11 @@
 #include "platform/system/FramePacer.h"
 #include "platform/system/Input.h"
 #include "platform/system/KeyMap.h"
+#include "platform/system/Pads.h"
+#include "platform/system/PictureFit.h"
 #include "platform/system/Settings.h"
 #include "platform/system/VideoDriver.h"
+#include "platform/system/WindowChoice.h"
 
 namespace kit {
 namespace {
@@ -36,16 +43,22 @@ public:
     void Shutdown() override;
 
 private:
+    void Place();
+    void SetFullScreen(bool on);
     void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void NoteWindowSize();
     void WaitWhileAway();
     void SetIcon();
-    void OpenFirstPad();
     void CheckVsync();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Joystick* pad_ = nullptr;
+    WindowChoice choice_;
+    bool choiceChanged_ = false;
+    bool enterSwallowed_ = false;  // Enter went down with Alt: its repeats and release are ours too
+    bool sharp_ = false;
     bool closed_ = false;
     bool focused_ = true;
     bool minimised_ = false;
@@ -63,11 +76,9 @@ bool WindowBackend::Init() {
         Shutdown();
         return false;
     }
-    const WindowSettings& settings = Settings();
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth, kScreenHeight, flags);
+    // Opened hidden: its size depends on the desktop and on how many pixels it has per unit.
+    window_ = SDL_CreateWindow(Settings().caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                               kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         std::fprintf(stderr, "lorimell: cannot open a window: %s\n", SDL_GetError());
         Shutdown();
@@ -81,9 +92,9 @@ bool WindowBackend::Init() {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (renderer_) {
-        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      kScreenWidth, kScreenHeight);
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // until a whole multiple
     }
     if (!texture_) {
         std::fprintf(stderr, "lorimell: cannot draw into the window: %s\n", SDL_GetError());
@@ -93,10 +104,63 @@ bool WindowBackend::Init() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SetIcon();
-    // A pad is optional: without the subsystem the keyboard alone steers.
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) OpenFirstPad();
+    Place();
+    SDL_ShowWindow(window_);
+    pads::Open();
     if (!audio::OpenDevice()) silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     return true;
+}
+
+// The remembered window when it fits a display, else the largest whole multiple of the
+// picture that suits the desktop, counted in real pixels so that a scaled (high-DPI)
+// desktop gets the same physical size.
+void WindowBackend::Place() {
+    int points = 0;
+    int pixels = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &pixels, nullptr) != 0 || points <= 0 || pixels <= 0) pixels = points = 1;
+    const double pixelsPerPoint = static_cast<double>(pixels) / points;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const int scale = WindowScale(static_cast<int>(usable.w * pixelsPerPoint), static_cast<int>(usable.h * pixelsPerPoint));
+    choice_.width = static_cast<int>(std::lround(scale * kScreenWidth / pixelsPerPoint));
+    choice_.height = static_cast<int>(std::lround(scale * kScreenHeight / pixelsPerPoint));
+    choice_.fullScreen = !Settings().windowed;
+    if (const std::optional<WindowChoice> remembered = LoadWindowChoice()) {
+        choice_.fullScreen = remembered->fullScreen;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && remembered->width <= bounds.w &&
+                remembered->height <= bounds.h) {
+                choice_.width = remembered->width;
+                choice_.height = remembered->height;
+                break;
+            }
+        }
+    }
+    SDL_SetWindowSize(window_, choice_.width, choice_.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    if (choice_.fullScreen) SetFullScreen(true);
+}
+
+// Desktop full screen: the display keeps its mode, the window covers it, no pointer shows.
+void WindowBackend::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+    choice_.fullScreen = on;
+}
+
+// Only a size the player gave the window is remembered, never the full-screen size.
+void WindowBackend::NoteWindowSize() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width == choice_.width && height == choice_.height) return;
+    choice_.width = width;
+    choice_.height = height;
+    choiceChanged_ = true;
 }
 
 void WindowBackend::SetIcon() {
@@ -109,12 +173,6 @@ void WindowBackend::SetIcon() {
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
-}
-
-void WindowBackend::OpenFirstPad() {
-    if (pad_ || SDL_NumJoysticks() < 1) return;
-    pad_ = SDL_JoystickOpen(0);
-    if (pad_) input::SetPadAxis(SDL_JoystickGetAxis(pad_, 0));
 }
 
 void WindowBackend::Handle(const SDL_Event& event) {
@@ -130,27 +188,13 @@ void WindowBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: NoteWindowSize(); break;
         default: break;
         }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        input::SetKeyHeld(KeyCodeForScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
-        break;
-    case SDL_JOYDEVICEADDED:
-        OpenFirstPad();
-        break;
-    case SDL_JOYDEVICEREMOVED:
-        if (pad_ && SDL_JoystickInstanceID(pad_) == event.jdevice.which) {
-            SDL_JoystickClose(pad_);
-            pad_ = nullptr;
-            input::SetPadAxis(std::nullopt);
-            OpenFirstPad();  // another pad may still be plugged in
-        }
-        break;
-    case SDL_JOYAXISMOTION:
-        if (pad_ && SDL_JoystickInstanceID(pad_) == event.jaxis.which && event.jaxis.axis == 0)
-            input::SetPadAxis(event.jaxis.value);
+        HandleKey(event.key);
         break;
     case SDL_AUDIODEVICEREMOVED:
         if (!event.adevice.iscapture && audio::HasDevice()) {
@@ -159,8 +203,28 @@ void WindowBackend::Handle(const SDL_Event& event) {
         }
         break;
     default:
+        pads::Handle(event);
         break;
     }
+}
+
+// Alt+Enter and F11 switch full screen; the game never sees them pressed, so Enter with
+// Alt held is no menu choice.
+void WindowBackend::HandleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    const SDL_Scancode scancode = key.keysym.scancode;
+    if (scancode == SDL_SCANCODE_RETURN && down && !key.repeat && (key.keysym.mod & KMOD_ALT)) enterSwallowed_ = true;
+    const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
+    if (!windowKey) {
+        input::SetKeyHeld(KeyCodeForScancode(scancode), down);
+        return;
+    }
+    if (down && !key.repeat) {
+        SetFullScreen(!choice_.fullScreen);
+        SaveWindowChoice(choice_);
+        choiceChanged_ = false;
+    }
+    if (!down && scancode == SDL_SCANCODE_RETURN) enterSwallowed_ = false;
 }
 
 // While the window is in the background the game stands still: no pass, no frame, no input.
@@ -173,16 +237,20 @@ void WindowBackend::WaitWhileAway() {
     }
     input::ReleaseAllKeys();
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode)
-        if (keys[scancode]) input::SetKeyHeld(KeyCodeForScancode(scancode), true);
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
+        if (keys[scancode] && !windowKey) input::SetKeyHeld(KeyCodeForScancode(scancode), true);
+    }
     audio::ResumeAll();
     pacer_.Restart();
 }
 
 int WindowBackend::Pump() {
+    input::BeginPass();
     SDL_Event event;
     while (!closed_ && SDL_PollEvent(&event)) Handle(event);
     if (!closed_ && (!focused_ || minimised_)) WaitWhileAway();
+    pads::UpdateHeld();
     return closed_ ? -1 : 0;
 }
 
@@ -204,8 +272,17 @@ void WindowBackend::Present() {
         graphics::ComposeFrame(static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(texture_);
     }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const PictureArea area = FitPicture(width, height);
+    if (area.sharp != sharp_ &&
+        SDL_SetTextureScaleMode(texture_, area.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear) == 0)
+        sharp_ = area.sharp;
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     if (!silentMix_.empty()) audio::Mix(silentMix_.data(), kFramesPerPass);
     CheckVsync();
@@ -214,11 +291,12 @@ void WindowBackend::Present() {
 
 void WindowBackend::Shutdown() {
     audio::CloseDevice();
-    if (pad_) SDL_JoystickClose(pad_);
+    if (choiceChanged_) SaveWindowChoice(choice_);
+    choiceChanged_ = false;
+    pads::Close();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    pad_ = nullptr;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
