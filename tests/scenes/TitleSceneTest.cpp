@@ -48,6 +48,23 @@ TEST_F(TitleScene, HeldDownMovesOnceAndEnterActsAsALevel) {
     EXPECT_TRUE(TraceAt(run, 24, "stop").empty());  // the title music goes on
 }
 
+// A key pressed and released between two passes ("tap") counts in the next pass, once.
+TEST_F(TitleScene, TappedKeysAreNeverLost) {
+    auto run = RunSim(dir_.path(), "3 tap enter\n", 5);
+    EXPECT_EQ(TraceAt(run, 3, "title.mp3"), (std::vector<std::string>{"stop data/bgm/title.mp3"}));
+    EXPECT_EQ(TraceAt(run, 3, "decision"), (std::vector<std::string>{"start data/sound/decision.mp3 1 1"}));
+
+    run = RunSim(dir_.path(), "3 tap escape\n", 100);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.back(), "2 exit 0");
+
+    // Each tap of Down moves the arrow once: two taps reach "EXIT".
+    run = RunSim(dir_.path(), "2 tap down\n4 tap down\n6 tap enter\n", 100);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.back(), "7 exit 0");
+}
+
 TEST_F(TitleScene, UpAndDownTogetherCancelOutAndUpStopsAtTheTop) {
     const auto run = RunSim(dir_.path(), "1 up down\n2 up\n3 enter\n", 3);
     EXPECT_EQ(TraceAt(run, 3, "title.mp3"), (std::vector<std::string>{"stop data/bgm/title.mp3"}));
