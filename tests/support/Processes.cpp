@@ -52,18 +52,37 @@ int WaitExit(pid_t child) {
 
 bool GroupAlive(pid_t child) { return kill(-child, 0) == 0; }
 
-bool VirtualDisplay::Start(const std::filesystem::path& dir, int first, int span) {
+namespace {
+
+std::string PathSetting() { return "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"); }
+
+void Stop(pid_t child) {
+    if (child <= 0) return;
+    kill(child, SIGTERM);
+    WaitExit(child);
+}
+
+}  // namespace
+
+bool VirtualDisplay::Start(const std::filesystem::path& dir, int first, int span, int width, int height) {
     name_ = ":" + std::to_string(first + getpid() % span);
     const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
-    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                    {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")});
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"}, {PathSetting()});
     return WaitFor([&] { return std::filesystem::exists(socket); });
 }
 
+bool VirtualDisplay::StartWindowManager(const std::filesystem::path& dir) {
+    windowManager_ = Spawn(dir, {"evilwm", "--bw", "0", "--fn", "fixed"}, {PathSetting(), "DISPLAY=" + name_});
+    return WaitFor([&] {
+        return Output("DISPLAY=" + name_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+               std::string::npos;
+    });
+}
+
 VirtualDisplay::~VirtualDisplay() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    WaitExit(server_);
+    Stop(windowManager_);
+    Stop(server_);
 }
 
 }  // namespace fixtures
