@@ -94,6 +94,29 @@ TEST_F(RealWindow, SigtermClosesItCleanly) {
     game_ = -1;
 }
 
+// xdotool presses and releases a key back to back, well within one pass of the frame loop.
+TEST_F(RealWindow, TappedKeysAreNeverLost) {
+    fixtures::WriteGameData(dir_.path());
+    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty());
+    const std::filesystem::path shot = dir_ / "window.png";
+    const auto cornerColour = [&] {
+        X("import -window " + window + " " + shot.string());
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = fixtures::ReadPng(shot, &width, &height);
+        return pixels.empty() ? 0u : pixels[10 * static_cast<std::size_t>(width) + 10] & 0xFFFFFF;
+    };
+    ASSERT_TRUE(WaitFor([&] { return cornerColour() == 0x203040; })) << "the title never showed";
+
+    X("xdotool windowfocus --sync " + window + " key --delay 0 Return");
+    EXPECT_TRUE(WaitFor([&] { return cornerColour() != 0x203040; })) << "Enter tapped on the title starts a game";
+    X("xdotool windowfocus --sync " + window + " key --delay 0 Escape");
+    EXPECT_EQ(WaitExit(game_), 0) << "Escape tapped quits";
+    game_ = -1;
+}
+
 struct NoDisplay {
     const char* name;
     std::vector<std::string> environment;
