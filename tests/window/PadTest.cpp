@@ -1,0 +1,176 @@
+// A game pad alone plays the real game: the frame loop runs in the real window backend
+// (SDL's dummy video driver, as there is no display here) with SDL's virtual game
+// controllers, from the title through "GAME START" to a stage, walking both ways, unplugged
+// mid-stage and two pads plugged in, through the game over and back to the title.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "app/WinMain.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/system/VideoDriver.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
+
+namespace {
+
+using fixtures::WaitFor;
+
+constexpr std::uint32_t kTitleColour = 0x203040;
+constexpr std::uint32_t kGameOverColour = 0x400000;
+constexpr std::uint32_t kFacingLeft = 0xFF8000;
+constexpr std::uint32_t kFacingRight = 0x00FF80;
+
+// Read while the game draws: a pixel is either this frame's or the last one's, both whole.
+std::uint32_t Pixel(int x, int y) { return kit::graphics::BackBuffer().pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF; }
+
+// The girl's left edge and the way she faces, from her solid-coloured fixture pictures.
+struct Girl {
+    int x = -1;
+    bool facingLeft = false;
+};
+
+std::optional<Girl> FindGirl() {
+    for (int y = 0; y < 480; y += 8)
+        for (int x = 0; x < 640; ++x)
+            if (const std::uint32_t colour = Pixel(x, y); colour == kFacingLeft || colour == kFacingRight)
+                return Girl{x, colour == kFacingLeft};
+    return std::nullopt;
+}
+
+class VirtualPad {
+public:
+    VirtualPad() {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    }
+    ~VirtualPad() { Unplug(); }
+    bool Attached() const { return joystick_ != nullptr; }
+    // The virtual controller's mapping follows SDL's own button and axis order.
+    void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down); }
+    void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
+    void Unplug() {
+        if (!joystick_) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The frame loop on a thread of its own; closing the window ends it, whatever the test did.
+class GameThread {
+public:
+    GameThread()
+        : thread_([this] {
+              exitCode_ = WinMain(nullptr, nullptr, nullptr, 0);
+              done_ = true;
+          }) {}
+    ~GameThread() { Quit(); }
+    bool Running() const { return !done_; }
+    int Quit() {
+        if (thread_.joinable()) {
+            SDL_Event closeRequest{};
+            closeRequest.type = SDL_QUIT;
+            SDL_PushEvent(&closeRequest);
+            thread_.join();
+        }
+        return exitCode_;
+    }
+
+private:
+    std::atomic<int> exitCode_{-1};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Watches closely: a scene that lasts one frame must not slip between two looks.
+template <class F>
+bool SeenWithin5s(F seen) {
+    for (int i = 0; i < 5000; ++i) {
+        if (seen()) return true;
+        SDL_Delay(1);
+    }
+    return false;
+}
+
+TEST(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
+    fixtures::TempDir dir;
+    fixtures::WriteGameData(dir.path());
+    // One apple, far from the girl, missed seven seconds into the stage.
+    fixtures::WriteFile(dir / "data/NormalEventList.txt", "a,420,32,600,0,0\r\n");
+    std::filesystem::current_path(dir.path());
+    setenv("HOME", dir.path().c_str(), 1);  // the window choice file stays in the scratch folder
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // no display here; only a test may ask for this
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The dummy window never has the focus, and SDL drops pad input of unfocused programs.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    kit::AllowWindowlessVideo();
+
+    GameThread game;
+    ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour; })) << "the title never showed";
+
+    auto pad = std::make_unique<VirtualPad>();
+    ASSERT_TRUE(pad->Attached()) << SDL_GetError();
+    // No button ends the game.
+    for (auto button : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+                        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE}) {
+        pad->Button(button, true);
+        SDL_Delay(50);
+        pad->Button(button, false);
+        SDL_Delay(50);
+    }
+    EXPECT_EQ(Pixel(10, 10), kTitleColour);
+    EXPECT_TRUE(game.Running()) << "a pad button quit the game";
+
+    pad->Button(SDL_CONTROLLER_BUTTON_A, true);  // "GAME START" is chosen
+    EXPECT_TRUE(WaitFor([] { return Pixel(10, 10) != kTitleColour; })) << "A did not start a game";
+    pad->Button(SDL_CONTROLLER_BUTTON_A, false);
+    std::optional<Girl> start;
+    ASSERT_TRUE(WaitFor([&] { return (start = FindGirl()).has_value(); })) << "no girl on the stage";
+
+    pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);  // the stick walks left
+    EXPECT_TRUE(WaitFor([&] {
+        const std::optional<Girl> girl = FindGirl();
+        return girl && girl->facingLeft && girl->x < start->x - 40;
+    }));
+    pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+    pad->Unplug();  // mid-stage: the game goes on, and other pads take over
+    SDL_Delay(100);
+    pad = std::make_unique<VirtualPad>();
+    auto secondPad = std::make_unique<VirtualPad>();
+    ASSERT_TRUE(pad->Attached() && secondPad->Attached()) << SDL_GetError();
+    const std::optional<Girl> before = FindGirl();
+    ASSERT_TRUE(before);
+    secondPad->Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);  // any pad's D-pad walks
+    EXPECT_TRUE(WaitFor([&] {
+        const std::optional<Girl> girl = FindGirl();
+        return girl && !girl->facingLeft && girl->x > before->x + 40;
+    }));
+    secondPad->Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+
+    EXPECT_TRUE(WaitFor([] { return Pixel(10, 10) == kGameOverColour; })) << "no game over after the miss";
+    // Start, like Enter, goes back to the title (held on, it starts the next game there, as
+    // Enter does).
+    pad->Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(SeenWithin5s([] { return Pixel(10, 10) == kTitleColour; })) << "Start did not return to the title";
+    pad->Button(SDL_CONTROLLER_BUTTON_START, false);
+
+    pad.reset();
+    secondPad.reset();
+    EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
