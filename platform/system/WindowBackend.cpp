@@ -70,6 +70,9 @@ private:
 };
 
 bool WindowBackend::Init() {
+    // Sized in real pixels on a scaled desktop, not stretched by the system (which blurs it);
+    // SDL_WINDOW_ALLOW_HIGHDPI below asks the same where the desktop counts in points.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     std::string why;
     if (!StartVisibleVideo(&why)) {
         std::fprintf(stderr, "lorimell: cannot open a window: %s\n", why.c_str());
