@@ -31,11 +31,14 @@ grep -q "<release version=\"$version\"" xdg/io.github.lorimell.Catch.metainfo.xm
   exit 1
 }
 
-stage=$(mktemp -d)
+# Staged where Debian's tools expect a package's files: debian/<package> in a source tree.
 work=$(mktemp -d)
-trap 'rm -rf "$stage" "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
+stage=$work/debian/$name
 umask 022
-DESTDIR=$stage cmake --install "$build" --strip >/dev/null
+DESTDIR=$stage cmake --install "$build" >/dev/null
+program=$stage/usr/libexec/$name/lorimell
+strip --remove-section=.comment --remove-section=.note "$program"
 
 # Debian's documents: the copyright in its machine-readable form, a changelog dated by the last
 # commit (so that the same commit packs the same files), man pages compressed as Debian wants.
@@ -51,12 +54,10 @@ find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 chmod -R u+w,go-w,a+rX "$stage"
 
 # Dependencies: what the program links, as dpkg-shlibdeps finds them, and the font the kit asks for.
-mkdir -p "$work/debian"
-printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$name" "$name" >"$work/debian/control"
-program=$(readlink -f "$stage/usr/lib/games/$name/lorimell")
-shlibs=$(cd "$work" && dpkg-shlibdeps -O "$program" | sed -n 's/^shlibs:Depends=//p')
-
 mkdir -p "$stage/DEBIAN"
+printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$name" "$name" >"$work/debian/control"
+shlibs=$(cd "$work" && dpkg-shlibdeps -O "debian/$name/usr/libexec/$name/lorimell" | sed -n 's/^shlibs:Depends=//p')
+
 cat >"$stage/DEBIAN/control" <<CONTROL
 Package: $name
 Version: $version
