@@ -16,10 +16,9 @@ maintainer="The LORIMELL CATCH! developers <lorimell@users.noreply.github.com>"
 
 # Debian's own compiler and linker flags (hardening included), as a Debian build would use.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DLORIMELL_TESTS=OFF -DLORIMELL_BENCH=OFF >/dev/null
 # The check runs the headless runner and the course solver of this same build.
 cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim lorimell-course

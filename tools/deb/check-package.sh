@@ -35,7 +35,7 @@ fail() {
 }
 
 echo "== lintian"
-lintian --info --fail-on error,warning "$deb"
+lintian --display-info --display-experimental --pedantic --fail-on error,warning "$deb"
 
 echo "== dpkg --root install"
 root=$work/root
@@ -79,12 +79,12 @@ new_home() {  # uid, folder: an empty home owned by the player
   mkdir -p "$2"
   chown "$1:$1" "$2"
 }
-# as_player UID HOME [VAR=value...] COMMAND...: a login's environment and nothing more.
-as_player() {
+# A login's environment and nothing more; the root's games folder stands in for /usr/games.
+login=(env -i USER=player PATH="$root/usr/games:/usr/bin:/bin" DISPLAY="$display")
+as_player() {  # uid, home, [VAR=value...] command...
   local uid=$1 home=$2
   shift 2
-  setpriv --reuid="$uid" --regid="$uid" --clear-groups \
-    env -i HOME="$home" USER=player PATH="$root/usr/games:/usr/bin:/bin" DISPLAY="$display" "$@"
+  setpriv --reuid="$uid" --regid="$uid" --clear-groups "${login[@]}" HOME="$home" "$@"
 }
 
 # The desktop entry's Exec line, run as a menu runs it (no shell, no field codes in it) from a
@@ -93,9 +93,8 @@ read -ra exec_line <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 start_from_menu() {  # uid, home, extra environment...: the game's pid in $game
   local uid=$1 home=$2
   shift 2
-  (cd "$elsewhere" && exec setpriv --reuid="$uid" --regid="$uid" --clear-groups \
-    env -i HOME="$home" USER=player PATH="$root/usr/games:/usr/bin:/bin" DISPLAY="$display" "$@" \
-    "${exec_line[@]}") >"$work/game.log" 2>&1 &
+  (cd "$elsewhere" && exec setpriv --reuid="$uid" --regid="$uid" --clear-groups "${login[@]}" \
+    HOME="$home" "$@" "${exec_line[@]}") >"$work/game.log" 2>&1 &
   game=$!
 }
 stop_game() {  # SIGTERM is a window close for SDL: the game must end normally
@@ -185,9 +184,8 @@ for case in "${cases[@]}"; do
   label=${case%%|*}
   setting=${case#*|}
   status=0
-  (cd "$elsewhere" && setpriv --reuid="$player" --regid="$player" --clear-groups \
-     env -i ${setting:+"$setting"} PATH="$root/usr/games:/usr/bin:/bin" DISPLAY="$display" \
-     "${exec_line[@]}") >"$work/out" 2>"$work/err" || status=$?
+  (cd "$elsewhere" && setpriv --reuid="$player" --regid="$player" --clear-groups "${login[@]}" \
+     ${setting:+"$setting"} "${exec_line[@]}") >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
     grep -q '^lorimell-catch: ' "$work/err" || fail "$label: exit $status, said: $(cat "$work/out" "$work/err")"
   echo "$label: $(cat "$work/err")"
