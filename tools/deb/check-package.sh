@@ -65,7 +65,8 @@ install -m 755 "$build/tools/lorimell-sim" "$build/tools/course/lorimell-course"
 display_file=$work/display
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 display=:$(cat "$display_file")
 export DISPLAY=$display   # for xdotool and import, run here as root
 elsewhere=$work/elsewhere   # a working folder of nobody's, which the game must not need
@@ -120,6 +121,7 @@ differing_pixels() { { compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true;
 window_shows() {  # expected.png, other.png, out.png
   local window= near= far=
   for _ in $(seq 150); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before showing $1: $(tail -5 "$work/game.log")"
     window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1) || true
     if [ -n "$window" ] && import -window "$window" png:- 2>/dev/null |
          convert - -resize '640x480!' "$3" 2>/dev/null; then
@@ -129,7 +131,7 @@ window_shows() {  # expected.png, other.png, out.png
     fi
     sleep 0.2
   done
-  fail "the window never showed $1 ($near pixels differ, $far from $2); see $3"
+  fail "the window never showed $1 ($near pixels differ, $far from $2); see $3; the game said: $(tail -5 "$work/game.log")"
 }
 [ "$(differing_pixels "$shots/title-locked-headless.png" "$shots/title-unlocked-headless.png")" -gt 1000 ] ||
   fail "the locked and unlocked titles look alike"
