@@ -181,11 +181,15 @@ stop_game
 
 echo "== a home that cannot hold the player's folder: one line, exit 1"
 mkdir -p "$work/read-only-home"
+blocked=$work/home-blocked
+new_home "$player" "$blocked"
+as_player "$player" "$blocked" mkdir -p "$blocked/.local/share/lorimell-catch/data"
 cases=(
   "read-only home|HOME=$work/read-only-home"
   "missing home|HOME=$work/no-such-home"
   "no HOME at all|"
   "read-only XDG_DATA_HOME|XDG_DATA_HOME=$work/read-only-home"
+  "a folder named data in the player's folder|HOME=$blocked"
 )
 for case in "${cases[@]}"; do
   label=${case%%|*}
