@@ -2,5 +2,11 @@
 # Sets up and builds what is missing, then runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh build -DLORIMELL_BENCH=ON
+# What only the tests, benchmarks and fuzzers need: GoogleTest, Google Benchmark and the SDL
+# libraries it compares against, a virtual display and its tools, a fallback font, clang's libFuzzer.
+tools/install-packages.sh \
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev \
+  xvfb xdotool x11-utils imagemagick evilwm fonts-dejavu-core \
+  clang-14 libclang-rt-14-dev
+tools/setup.sh build -DLORIMELL_TESTS=ON -DLORIMELL_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"

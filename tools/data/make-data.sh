@@ -33,15 +33,7 @@ trap 'rm -rf "$TMP"' EXIT
 # ---- pictures ----
 # Shared drawings live in parts.svg; each picture marks where they go with a "parts" comment line.
 assemble() {
-  awk -v parts="$ART/parts.svg" '
-    /<!-- parts -->/ {
-      n = 0
-      while ((getline l < parts) > 0) buf[++n] = l
-      close(parts)
-      for (i = 3; i < n; i++) print buf[i]   # skip the leading comment, <svg> and the closing </svg>
-      next
-    }
-    { print }' "$1"
+  awk -v parts="$ART/parts.svg" -f tools/data/assemble.awk "$1"
 }
 
 # png NAME OUT [opaque]: render NAME.svg to OUT, drop alpha for full-screen pictures, keep files lean
