@@ -124,7 +124,7 @@ differing_pixels() { { compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true;
 # Waits for the game's window to show the expected title rather than the other one; a window of
 # any size is scaled to 640x480 first.
 window_shows() {  # expected.png, other.png, out.png
-  local window= near= far=
+  local window='' near='' far=''
   for _ in $(seq 150); do
     kill -0 "$game" 2>/dev/null || fail "the game ended before showing $1: $(tail -5 "$work/game.log")"
     window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1) || true
