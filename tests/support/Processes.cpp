@@ -84,7 +84,8 @@ bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int heig
 }
 
 bool VirtualDisplay::StartWindowManager(const std::filesystem::path& dir) {
-    windowManager_ = Spawn(dir, {"evilwm", "--bw", "0", "--fn", "fixed"}, {PathSetting(), "DISPLAY=" + name_});
+    windowManager_ = Spawn(dir, {"evilwm", "--bw", "0", "--fn", "fixed"}, {PathSetting(), "DISPLAY=" + name_},
+                           dir / "evilwm.log");
     return WaitFor([&] {
         return Output("DISPLAY=" + name_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
                std::string::npos;

@@ -54,7 +54,8 @@ class GameWindow : public ::testing::Test {
 protected:
     void Open(int screenWidth, int screenHeight) {
         ASSERT_TRUE(display_.Start(dir_.path(), screenWidth, screenHeight)) << "Xvfb did not start";
-        ASSERT_TRUE(display_.StartWindowManager(dir_.path())) << "the window manager did not start";
+        ASSERT_TRUE(display_.StartWindowManager(dir_.path()))
+            << "the window manager did not start: " << fixtures::ReadFile(dir_ / "evilwm.log");
         fixtures::WriteGameData(dir_.path());
     }
     void TearDown() override {
