@@ -19,7 +19,8 @@ const WindowSettings& Settings() { return Mutable(); }
 }  // namespace kit
 
 // The back buffer is always 640x480 in the desktop's format; depth and refresh rate only
-// matter to a full-screen display, which this kit does not use.
+// matter to a change of display mode, which this kit never makes (its full screen covers
+// the desktop as it is).
 int SetScreenMode(int width, int height, int /*colorDepth*/, int /*refreshRate*/) {
     return width == kit::kScreenWidth && height == kit::kScreenHeight ? 0 : -1;
 }

@@ -216,7 +216,8 @@ void WindowBackend::Handle(const SDL_Event& event) {
 void WindowBackend::HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
     const SDL_Scancode scancode = key.keysym.scancode;
-    if (scancode == SDL_SCANCODE_RETURN && down && !key.repeat && (key.keysym.mod & KMOD_ALT)) enterSwallowed_ = true;
+    // Judged afresh at each press: a release missed while away must not make Enter switch.
+    if (scancode == SDL_SCANCODE_RETURN && down && !key.repeat) enterSwallowed_ = (key.keysym.mod & KMOD_ALT) != 0;
     const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
     if (!windowKey) {
         input::SetKeyHeld(KeyCodeForScancode(scancode), down);

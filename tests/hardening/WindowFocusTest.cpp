@@ -47,7 +47,7 @@ Heard LatestOutput(const std::filesystem::path& raw) {
 
 class WindowFocus : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path(), 600, 300)) << "Xvfb did not start"; }
+    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
     void TearDown() override {
         if (game_ > 0) {
             kill(game_, SIGKILL);

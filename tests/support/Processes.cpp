@@ -2,6 +2,7 @@
 #include "tests/support/Processes.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,16 +65,27 @@ void Stop(pid_t child) {
 
 }  // namespace
 
-bool VirtualDisplay::Start(const std::filesystem::path& dir, int first, int span, int width, int height) {
-    name_ = ":" + std::to_string(first + getpid() % span);
-    const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
+bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int height) {
+    int numberPipe[2];
+    if (pipe(numberPipe) != 0) return false;
+    // Xvfb picks a free display number itself and writes it down once it takes clients, so
+    // tests running side by side, in this checkout or another, never share a server.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    server_ = Spawn(dir, {"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"}, {PathSetting()});
-    return WaitFor([&] { return std::filesystem::exists(socket); });
+    server_ = Spawn(dir, {"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+                    {PathSetting()});
+    close(numberPipe[1]);
+    std::string number;
+    pollfd readable{numberPipe[0], POLLIN, 0};
+    char digit = 0;
+    while (poll(&readable, 1, 10000) == 1 && read(numberPipe[0], &digit, 1) == 1 && digit != '\n') number += digit;
+    close(numberPipe[0]);
+    name_ = ":" + number;
+    return !number.empty();
 }
 
 bool VirtualDisplay::StartWindowManager(const std::filesystem::path& dir) {
-    windowManager_ = Spawn(dir, {"evilwm", "--bw", "0", "--fn", "fixed"}, {PathSetting(), "DISPLAY=" + name_});
+    windowManager_ = Spawn(dir, {"evilwm", "--bw", "0", "--fn", "fixed"}, {PathSetting(), "DISPLAY=" + name_},
+                           dir / "evilwm.log");
     return WaitFor([&] {
         return Output("DISPLAY=" + name_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
                std::string::npos;

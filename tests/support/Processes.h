@@ -33,9 +33,8 @@ public:
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    // Starts a server on a display numbered from `first`, spread by the process id over `span`
-    // numbers so that tests running side by side do not meet. False when it did not come up.
-    bool Start(const std::filesystem::path& dir, int first, int span, int width = 1024, int height = 768);
+    // Starts a server with one screen of this size on a free display. False when it did not come up.
+    bool Start(const std::filesystem::path& dir, int width = 1024, int height = 768);
     // A window manager, as every desktop has: full screen is something it grants.
     bool StartWindowManager(const std::filesystem::path& dir);
     const std::string& Name() const { return name_; }  // ":N", for DISPLAY

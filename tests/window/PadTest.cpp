@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/WinMain.h"
+#include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/system/VideoDriver.h"
 #include "tests/support/Fixtures.h"
@@ -105,19 +106,60 @@ bool SeenWithin5s(F seen) {
     return false;
 }
 
-TEST(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
-    fixtures::TempDir dir;
-    fixtures::WriteGameData(dir.path());
-    // One apple, far from the girl, missed seven seconds into the stage.
-    fixtures::WriteFile(dir / "data/NormalEventList.txt", "a,420,32,600,0,0\r\n");
-    std::filesystem::current_path(dir.path());
-    setenv("HOME", dir.path().c_str(), 1);  // the window choice file stays in the scratch folder
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // no display here; only a test may ask for this
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The dummy window never has the focus, and SDL drops pad input of unfocused programs.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-    kit::AllowWindowlessVideo();
+class PadAlone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::WriteGameData(dir_.path());
+        // One apple, far from the girl, missed seven seconds into the stage.
+        fixtures::WriteFile(dir_ / "data/NormalEventList.txt", "a,420,32,600,0,0\r\n");
+        std::filesystem::current_path(dir_.path());
+        setenv("HOME", dir_.path().c_str(), 1);  // the window choice file stays in the scratch folder
+        setenv("SDL_VIDEODRIVER", "dummy", 1);   // no display here; only a test may ask for this
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The dummy window never has the focus, and SDL drops pad input of unfocused programs.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        kit::AllowWindowlessVideo();
+    }
 
+    fixtures::TempDir dir_;
+};
+
+// Held for a few passes, then let go for a few, as a thumb would.
+void Press(VirtualPad& pad, SDL_GameControllerButton button) {
+    pad.Button(button, true);
+    SDL_Delay(100);
+    pad.Button(button, false);
+    SDL_Delay(100);
+}
+
+// Which menu line the white arrow stands on (0 "GAME START" .. 2 "EXIT"), or -1.
+int ArrowLine() {
+    for (int line = 0; line < 3; ++line)
+        for (int y = 340 + 30 * line; y < 370 + 30 * line; ++y)
+            for (int x = 40; x < 80; ++x)
+                if (Pixel(x, y) == 0xFFFFFF) return line;
+    return -1;
+}
+
+TEST_F(PadAlone, MovesTheMenuArrowAndChoosesExit) {
+    constexpr int kDown = 0xD0;
+    GameThread game;
+    ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour && ArrowLine() == 0; })) << "no title";
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);  // the stick moves the arrow down once...
+    EXPECT_TRUE(WaitFor([] { return ArrowLine() == 1; }));
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    ASSERT_TRUE(WaitFor([] { return IsKeyDown(kDown) == 0; }));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);  // ...and the D-pad once more, onto "EXIT"
+    EXPECT_TRUE(WaitFor([] { return ArrowLine() == 2; }));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(WaitFor([&] { return !game.Running(); })) << "A on \"EXIT\" did not end the game";
+    EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST_F(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
     GameThread game;
     ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour; })) << "the title never showed";
 
@@ -125,12 +167,8 @@ TEST(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
     ASSERT_TRUE(pad->Attached()) << SDL_GetError();
     // No button ends the game.
     for (auto button : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-                        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE}) {
-        pad->Button(button, true);
-        SDL_Delay(50);
-        pad->Button(button, false);
-        SDL_Delay(50);
-    }
+                        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE})
+        Press(*pad, button);
     EXPECT_EQ(Pixel(10, 10), kTitleColour);
     EXPECT_TRUE(game.Running()) << "a pad button quit the game";
 

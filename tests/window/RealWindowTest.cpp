@@ -33,7 +33,7 @@ const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
 class RealWindow : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path(), 90, 500)) << "Xvfb did not start"; }
+    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
     void TearDown() override {
         if (game_ > 0) {
             kill(game_, SIGKILL);

@@ -53,8 +53,9 @@ int Field(const std::string& info, const std::string& name) {
 class GameWindow : public ::testing::Test {
 protected:
     void Open(int screenWidth, int screenHeight) {
-        ASSERT_TRUE(display_.Start(dir_.path(), 1000, 500, screenWidth, screenHeight)) << "Xvfb did not start";
-        ASSERT_TRUE(display_.StartWindowManager(dir_.path())) << "the window manager did not start";
+        ASSERT_TRUE(display_.Start(dir_.path(), screenWidth, screenHeight)) << "Xvfb did not start";
+        ASSERT_TRUE(display_.StartWindowManager(dir_.path()))
+            << "the window manager did not start: " << fixtures::ReadFile(dir_ / "evilwm.log");
         fixtures::WriteGameData(dir_.path());
     }
     void TearDown() override {
