@@ -1,0 +1,165 @@
+// Every kind of MP3 and WAV a player may drop in: exact length up front, decoded in pieces to
+// exactly the whole decode's samples, started anywhere and looped exactly, in the real game too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/audio/SoundDecode.h"
+#include "platform/audio/SoundStream.h"
+#include "tests/platform/audio/SoundTestBase.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
+
+namespace kit::test {
+namespace {
+
+// Made by sox and lame (installed by tools/setup.sh) from a two-second chord: 440 Hz on the
+// left, 660 Hz on the right (or both, for mono). `make` turns the source WAV "src.wav" at
+// `rate` Hz into "sound"; `mp3` says whether mpg123 can tell its decoded length.
+struct Format {
+    const char* name;
+    int rate;
+    int channels;
+    const char* make;
+    bool mp3;
+};
+
+const Format kFormats[] = {
+    {"Mp3Cbr48kStereoTagged", 48000, 2, "lame --quiet -b 128 src.wav sound", true},
+    {"Mp3Cbr32kStereoTagged", 32000, 2, "lame --quiet -b 96 src.wav sound", true},
+    {"Mp3Mpeg2At22050Mono", 22050, 1, "lame --quiet -b 32 src.wav sound", true},
+    {"Mp3Mpeg2At24kStereo", 24000, 2, "lame --quiet -b 64 src.wav sound", true},
+    {"Mp3Mpeg2At16kMono", 16000, 1, "lame --quiet -b 24 src.wav sound", true},
+    {"Mp3Mpeg25At11025Mono", 11025, 1, "lame --quiet -b 16 src.wav sound", true},
+    {"Mp3Mpeg25At8kStereo", 8000, 2, "lame --quiet -b 16 src.wav sound", true},
+    {"Mp3VbrWithXing", 44100, 2, "lame --quiet -V 4 src.wav sound", true},
+    {"Mp3VbrWithoutTag", 44100, 2, "lame --quiet -V 4 -t src.wav sound", true},
+    {"Mp3VbrAt22050WithoutTag", 22050, 2, "lame --quiet -V 6 -t src.wav sound", true},
+    {"Mp3CbrWithoutTag", 44100, 2, "lame --quiet -b 128 -t src.wav sound", true},
+    {"Mp3CbrAt48kMonoWithoutTag", 48000, 1, "lame --quiet -b 64 -t src.wav sound", true},
+    {"Mp3Layer2", 48000, 2, "sox src.wav -t mp2 sound", true},
+    // A few megabytes of cover picture in an ID3v2 tag in front (see below).
+    {"Mp3WithBigCoverPicture", 44100, 2, "lame --quiet -V 4 src.wav sound", true},
+    {"Wav16At44100Stereo", 44100, 2, "cp src.wav sound", false},
+    {"Wav16At96kStereo", 96000, 2, "cp src.wav sound", false},
+    {"Wav16At48kMono", 48000, 1, "cp src.wav sound", false},
+    {"Wav16At8kMono", 8000, 1, "cp src.wav sound", false},
+    {"Wav8At22050Stereo", 22050, 2, "sox src.wav -b 8 -e unsigned sound.wav && mv sound.wav sound", false},
+    {"Wav8At11025Mono", 11025, 1, "sox src.wav -b 8 -e unsigned sound.wav && mv sound.wav sound", false},
+    {"Wav24At32kStereo", 32000, 2, "sox src.wav -b 24 sound.wav && mv sound.wav sound", false},
+};
+
+constexpr double kSeconds = 2.0;
+
+// An ID3v2.3 tag holding an APIC frame of `bytes` bytes of picture.
+std::vector<std::uint8_t> Id3WithPicture(std::size_t bytes) {
+    std::vector<std::uint8_t> frame = {'A', 'P', 'I', 'C'};
+    const std::size_t body = bytes + 14;
+    for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<std::uint8_t>(body >> shift));
+    frame.insert(frame.end(), {0, 0, 0});
+    for (const char c : std::string("image/png")) frame.push_back(static_cast<std::uint8_t>(c));
+    frame.insert(frame.end(), {0, 3, 0});
+    for (std::size_t i = 0; i < bytes; ++i) frame.push_back(static_cast<std::uint8_t>(i * 7919 >> 3));
+    std::vector<std::uint8_t> tag = {'I', 'D', '3', 3, 0, 0};
+    for (int shift = 21; shift >= 0; shift -= 7) tag.push_back(static_cast<std::uint8_t>(frame.size() >> shift & 0x7F));
+    tag.insert(tag.end(), frame.begin(), frame.end());
+    return tag;
+}
+
+class AnyFormat : public ::testing::TestWithParam<Format> {
+protected:
+    void SetUp() override {
+        const Format& format = GetParam();
+        const std::string in = "cd '" + dir_.path().string() + "' && ";
+        const std::string synth = "sox -n -r " + std::to_string(format.rate) + " -b 16 src.wav synth " +
+                                  std::to_string(kSeconds) + " sine 440 sine 660 gain -3" +
+                                  (format.channels == 1 ? " remix 1" : "");
+        fixtures::Output(in + synth + " && " + format.make + " && echo made");
+        path_ = (dir_ / "sound").string();
+        ASSERT_TRUE(std::filesystem::exists(path_)) << format.make;
+        if (std::string(format.name) == "Mp3WithBigCoverPicture") {
+            std::vector<std::uint8_t> bytes = Id3WithPicture(std::size_t{3} << 20);
+            const std::vector<std::uint8_t> mp3 = ReadBytes(path_);
+            bytes.insert(bytes.end(), mp3.begin(), mp3.end());
+            WriteBytes(path_, bytes);
+        }
+        ASSERT_TRUE(DecodeSoundFile(path_, &whole_)) << format.name;
+    }
+    void TearDown() override { audio::Shutdown(); }
+
+    // The file's own frames as another decoder gives them: mpg123's for an MP3, sox's for a WAV.
+    long long NativeFramesByAnotherDecoder() const {
+        const std::string in = "cd '" + dir_.path().string() + "' && ";
+        const std::string decode = GetParam().mp3 ? "mpg123 -q -w native.wav sound" : "cp sound native.wav";
+        return std::stoll(fixtures::Output(in + decode + " && soxi -s native.wav"));
+    }
+
+    fixtures::TempDir dir_;
+    std::string path_;
+    Pcm whole_;
+};
+
+TEST_P(AnyFormat, ItsExactLengthIsKnownBeforeDecodingAndMatchesAnotherDecoder) {
+    const auto stream = audio::SoundStream::Open(path_, audio::kFirstPieceFrames);
+    ASSERT_NE(stream, nullptr);
+    const audio::SoundData& data = *stream->Data();
+    EXPECT_FALSE(data.Ready().ended) << "streamed, not decoded whole at load";
+    EXPECT_EQ(data.Frames(), whole_.Frames());
+    EXPECT_EQ(data.Frames(), NativeFramesByAnotherDecoder() * audio::kSampleRate / GetParam().rate);
+}
+
+TEST_P(AnyFormat, DecodedInPiecesOfAnySizeItIsTheWholeDecode) {
+    for (const int piece : {1, 999, audio::kPieceFrames}) {
+        const auto stream = audio::SoundStream::Open(path_, 7);
+        ASSERT_NE(stream, nullptr);
+        while (!stream->Ended()) stream->Continue(piece);
+        const audio::SoundData& data = *stream->Data();
+        ASSERT_EQ(data.Ready().ready, whole_.Frames()) << piece;
+        EXPECT_TRUE(std::equal(whole_.samples.begin(), whole_.samples.end(), data.Samples())) << piece;
+    }
+}
+
+// Started at an exact frame, through the end and round the loop to frame 0, mixed as the
+// frame loop mixes it while the decoder thread still works on it.
+TEST_P(AnyFormat, MixesFromAnExactPositionAndLoopsExactly) {
+    const SoundHandle music = LoadSound(path_.c_str(), 1, -1);
+    ASSERT_NE(music, -1);
+    const int length = whole_.Frames();
+    const int start = length - 12345;
+    ASSERT_EQ(SetSoundPlayPosition(start, music), 0);
+    ASSERT_EQ(StartSound(music, kPlayLoop, 0), 0);
+    const int frames = length - start + length / 2;
+    std::vector<std::int16_t> out(2 * static_cast<std::size_t>(frames));
+    for (int done = 0; done < frames; done += 735) audio::Mix(out.data() + 2 * done, std::min(735, frames - done));
+    std::vector<std::int16_t> expected(whole_.samples.begin() + 2 * start, whole_.samples.end());
+    expected.insert(expected.end(), whole_.samples.begin(), whole_.samples.begin() + 2 * (length / 2));
+    EXPECT_EQ(out, expected);
+}
+
+// The game's own output: a run with the file as the stage music sounds exactly like a run with
+// its whole decode, written out as a plain 44.1 kHz WAV, in its place.
+TEST_P(AnyFormat, TheGameMixesItAsItsWholeDecode) {
+    const auto runWith = [&](const std::vector<std::uint8_t>& music) {
+        fixtures::TempDir game;
+        std::filesystem::create_directories(game / "data/bgm");
+        WriteBytes((game / "data/bgm/stage.mp3").string(), music);
+        fixtures::RunSim(game.path(), "1 enter\n2\n", 400, {"--audio", (game / "out.wav").string()});
+        return ReadBytes((game / "out.wav").string());
+    };
+    const std::string decoded = (dir_ / "decoded.wav").string();
+    WriteWav(decoded, 2, audio::kSampleRate, whole_.samples);
+    const std::vector<std::uint8_t> heard = runWith(ReadBytes(path_));
+    ASSERT_GT(heard.size(), 400u * 735 * 4);
+    EXPECT_TRUE(std::any_of(heard.begin() + 44, heard.end(), [](std::uint8_t b) { return b != 0; }));
+    EXPECT_TRUE(heard == runWith(ReadBytes(decoded)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AnyFormat, ::testing::ValuesIn(kFormats),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace kit::test
