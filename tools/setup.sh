@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils imagemagick
   clang-14 libclang-rt-14-dev
+  lame sox libsox-fmt-mp3 mpg123
 )
 missing=()
 for package in "${packages[@]}"; do
