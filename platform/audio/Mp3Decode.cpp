@@ -1,4 +1,4 @@
-// MP3 decoding with libmpg123, fed the whole file from memory.
+// MP3 decoding with libmpg123, fed the file a piece at a time.
 #include "platform/audio/Mp3Decode.h"
 
 #include <mpg123.h>
@@ -35,13 +35,23 @@ Mpg123 OpenDecoder() {
     return handle;
 }
 
-// An open decoder already fed the whole file.
-Mpg123 FedDecoder(const std::uint8_t* data, std::size_t size) {
-    if (!LibraryReady() || size == 0) return nullptr;
-    Mpg123 handle = OpenDecoder();
-    if (!handle || mpg123_feed(handle.get(), data, size) != MPG123_OK) return nullptr;
-    return handle;
-}
+// Feeds libmpg123 the file's bytes as it asks for them, so that it never holds a copy of a
+// whole file (a cover picture alone may be megabytes).
+class Feeder {
+public:
+    explicit Feeder(SoundBytes& bytes) : bytes_(bytes) {}
+    // False at the end of the file.
+    bool FeedMore(mpg123_handle* handle) {
+        const std::size_t got = bytes_.ReadAt(at_, chunk_, sizeof(chunk_));
+        at_ += got;
+        return got > 0 && mpg123_feed(handle, chunk_, got) == MPG123_OK;
+    }
+
+private:
+    SoundBytes& bytes_;
+    std::uint64_t at_ = 0;
+    unsigned char chunk_[64 * 1024];
+};
 
 int SamplesPerFrame(const mpg123_frameinfo2& info) {
     if (info.layer == 1) return 384;
@@ -54,16 +64,20 @@ int SamplesPerFrame(const mpg123_frameinfo2& info) {
 // decodes to its full count of samples. With one, libmpg123 trims the delay and padding, and
 // its length is exact if the tag counts exactly the frames the data holds: the tag alone
 // would trust a cut file, or two files stitched together, to be as long as it says.
-std::int64_t ExactLength(const std::uint8_t* data, std::size_t size) {
-    Mpg123 handle = FedDecoder(data, size);
+std::int64_t ExactLength(SoundBytes& bytes) {
+    Mpg123 handle = OpenDecoder();
     if (!handle) return -1;
+    auto feeder = std::make_unique<Feeder>(bytes);
     off_t framesInData = 0;
     off_t framesInTag = 0;
     off_t tagLength = -1;
     std::int64_t samples = 0;
     mpg123_frameinfo2 first{};
     int result = MPG123_OK;
-    while ((result = mpg123_framebyframe_next(handle.get())) == MPG123_OK || result == MPG123_NEW_FORMAT) {
+    for (;;) {
+        result = mpg123_framebyframe_next(handle.get());
+        if (result == MPG123_NEED_MORE && feeder->FeedMore(handle.get())) continue;
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) break;
         mpg123_frameinfo2 info{};
         if (mpg123_info2(handle.get(), &info) != MPG123_OK) return -1;
         if (framesInData++ == 0) {
@@ -93,8 +107,9 @@ std::int64_t ExactLength(const std::uint8_t* data, std::size_t size) {
 
 class Mp3Source final : public SoundSource {
 public:
-    Mp3Source(Mpg123 decoder, int rate, int channels, std::int64_t frames)
-        : decoder_(std::move(decoder)), channels_(channels) {
+    Mp3Source(std::unique_ptr<SoundBytes> bytes, std::unique_ptr<Feeder> feeder, Mpg123 decoder, int rate,
+              int channels, std::int64_t frames)
+        : bytes_(std::move(bytes)), feeder_(std::move(feeder)), decoder_(std::move(decoder)), channels_(channels) {
         rate_ = rate;
         frames_ = frames;
     }
@@ -118,7 +133,10 @@ private:
         off_t frameNumber = 0;
         unsigned char* audio = nullptr;
         std::size_t bytes = 0;
-        const int result = mpg123_decode_frame(decoder_.get(), &frameNumber, &audio, &bytes);
+        int result = MPG123_NEED_MORE;
+        do {
+            result = mpg123_decode_frame(decoder_.get(), &frameNumber, &audio, &bytes);
+        } while (result == MPG123_NEED_MORE && feeder_->FeedMore(decoder_.get()));
         if (result != MPG123_OK) {
             ended_ = true;
             // The end of the data; anything else (a change of format too) breaks the stream.
@@ -130,6 +148,8 @@ private:
         return true;
     }
 
+    std::unique_ptr<SoundBytes> bytes_;
+    std::unique_ptr<Feeder> feeder_;
     Mpg123 decoder_;
     int channels_ = 2;
     const std::int16_t* at_ = nullptr;  // in libmpg123's buffer, valid until the next decode
@@ -139,19 +159,27 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundSource> OpenMp3(const std::uint8_t* data, std::size_t size) {
-    Mpg123 decoder = FedDecoder(data, size);
+std::unique_ptr<SoundSource> OpenMp3(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames) {
+    if (!LibraryReady() || !bytes) return nullptr;
+    const std::int64_t length = knownFrames >= 0 ? knownFrames : ExactLength(*bytes);
+    Mpg123 decoder = OpenDecoder();
     if (!decoder) return nullptr;
+    auto feeder = std::make_unique<Feeder>(*bytes);
     off_t frameNumber = 0;
     unsigned char* audio = nullptr;
-    std::size_t bytes = 0;
+    std::size_t size = 0;
+    int result = MPG123_NEED_MORE;
+    do {
+        result = mpg123_decode_frame(decoder.get(), &frameNumber, &audio, &size);
+    } while (result == MPG123_NEED_MORE && feeder->FeedMore(decoder.get()));
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_decode_frame(decoder.get(), &frameNumber, &audio, &bytes) != MPG123_NEW_FORMAT ||
-        mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK || channels < 1 || channels > 2)
+    if (result != MPG123_NEW_FORMAT || mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK ||
+        channels < 1 || channels > 2)
         return nullptr;
-    return std::make_unique<Mp3Source>(std::move(decoder), static_cast<int>(rate), channels, ExactLength(data, size));
+    return std::make_unique<Mp3Source>(std::move(bytes), std::move(feeder), std::move(decoder), static_cast<int>(rate),
+                                       channels, length);
 }
 
 }  // namespace kit::audio

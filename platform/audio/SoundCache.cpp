@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -40,6 +41,7 @@ struct Cache {
     std::map<std::string, Entry> entries;
     std::deque<std::string> queue;  // prefetched files not opened yet
     std::vector<Job> jobs;
+    std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
     std::thread worker;
     bool stopping = false;
     std::uint64_t clock = 0;
@@ -78,6 +80,20 @@ std::int64_t Urgency(const SoundStream& stream, std::size_t order) {
     if (const int played = data.Played(); played >= 0) return 1 + std::max<std::int64_t>(ready - played, 0);
     if (stream.Data().use_count() > 2) return kSilent + ready;
     return kPrefetched + static_cast<std::int64_t>(order);
+}
+
+// The feed most in need, or null. Feeds whose voices are gone are dropped. The caller holds the mutex.
+VoiceFeed* NextFeed(Cache& cache, std::int64_t* urgency) {
+    std::erase_if(cache.feeds, [](const auto& feed) { return feed.use_count() == 1; });
+    VoiceFeed* next = nullptr;
+    for (const auto& feed : cache.feeds) {
+        const std::int64_t need = feed->Urgency();
+        if (need >= 0 && (!next || need < *urgency)) {
+            next = feed.get();
+            *urgency = need;
+        }
+    }
+    return next;
 }
 
 SoundStream* NextJob(Cache& cache) {
@@ -149,12 +165,27 @@ void Work(Cache* state) {
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
-        if (SoundStream* stream = NextJob(cache))
+        std::int64_t feedUrgency = 0;
+        VoiceFeed* feed = NextFeed(cache, &feedUrgency);
+        SoundStream* stream = NextJob(cache);
+        if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
+            // Held while it works: its voice may go meanwhile.
+            const std::shared_ptr<VoiceFeed> held = *std::find_if(
+                cache.feeds.begin(), cache.feeds.end(), [&](const auto& f) { return f.get() == feed; });
+            lock.unlock();
+            held->Fill(kPieceFrames);
+            lock.lock();
+        } else if (stream) {
             DecodeAPiece(cache, lock, stream);
-        else if (!cache.queue.empty())
+        } else if (!cache.queue.empty()) {
             OpenQueued(cache, lock);
-        else
+        } else if (cache.feeds.empty()) {
             cache.work.wait(lock);
+        } else {
+            // Voices free room in their feeds without telling anyone (the device's callback
+            // must not take this lock): look again soon.
+            cache.work.wait_for(lock, std::chrono::milliseconds(5));
+        }
     }
 }
 
@@ -172,6 +203,8 @@ void StopWorker(Cache& cache) {
     }
     for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
+    for (const auto& feed : cache.feeds) feed->Stop();
+    cache.feeds.clear();
     cache.stopping = false;
 }
 
@@ -211,6 +244,16 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
     std::sort(found.begin(), found.end());
     return found;
 }
+
+void AddFeed(std::shared_ptr<VoiceFeed> feed) {
+    Cache& cache = State();
+    std::lock_guard lock(cache.mutex);
+    cache.feeds.push_back(std::move(feed));
+    StartWorker(cache);
+    cache.work.notify_one();
+}
+
+void WakeDecoder() { State().work.notify_one(); }
 
 void ClearSoundCache() {
     Cache& cache = State();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/SoundData.h"
+#include "platform/audio/VoiceFeed.h"
 
 namespace kit::audio {
 
@@ -25,6 +26,11 @@ void Prefetch(std::vector<std::string> paths);
 
 // The sound files under `folder` (recursively, .mp3 and .wav), sorted; at most `limit`.
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);
+
+// Has the decoder thread keep `feed` filled for as long as its voice exists.
+void AddFeed(std::shared_ptr<VoiceFeed> feed);
+// A feed's reader waits, or sent its feed elsewhere: the thread should look again now.
+void WakeDecoder();
 
 // Stops the decoder thread between two pieces (sounds still decoding end where they are)
 // and forgets every decoded sound.

@@ -10,6 +10,7 @@
 
 #include "platform/audio/Mp3Decode.h"
 #include "platform/audio/Resampler.h"
+#include "platform/audio/SoundBytes.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/files/RegularFile.h"
 
@@ -18,8 +19,7 @@ namespace {
 
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
-// Ten minutes of 48 kHz float stereo fits; a bigger file is not a sound of ours.
-constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+constexpr std::size_t kMaxFileBytes = kMaxSoundFileBytes;
 // What real files use, with room.
 constexpr int kMinInputRate = 1000;
 constexpr int kMaxInputRate = 384000;
@@ -64,37 +64,50 @@ std::vector<std::uint8_t> FitWavChunks(const std::uint8_t* data, std::size_t siz
 
 std::uint16_t LittleEndian16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
-// Uncompressed 8- and 16-bit WAV, mono or stereo, read straight from the file's bytes.
+// Uncompressed 8- and 16-bit WAV, mono or stereo, read from the file a piece at a time.
 class WavSource final : public audio::SoundSource {
 public:
-    WavSource(std::vector<std::uint8_t> bytes, std::size_t dataAt, std::int64_t frames, int rate, int channels,
-              int bytesPerSample)
+    WavSource(std::unique_ptr<audio::SoundBytes> bytes, std::uint64_t dataAt, std::int64_t frames, int rate,
+              int channels, int bytesPerSample)
         : bytes_(std::move(bytes)), at_(dataAt), channels_(channels), bytesPerSample_(bytesPerSample) {
         rate_ = rate;
         frames_ = frames;
     }
 
     int Read(std::int16_t* out, int frames) override {
-        const int count = static_cast<int>(std::min<std::int64_t>(frames, frames_ - read_));
-        for (int i = 0; i < count; ++i) {
-            for (int side = 0; side < 2; ++side) {
-                const std::uint8_t* p = bytes_.data() + at_ + static_cast<std::size_t>(std::min(side, channels_ - 1) * bytesPerSample_);
-                // 8-bit WAV is unsigned, resting at 128.
-                out[2 * i + side] = bytesPerSample_ == 1 ? static_cast<std::int16_t>((p[0] - 128) * 256)
-                                                         : static_cast<std::int16_t>(LittleEndian16(p));
+        const auto frameBytes = static_cast<std::size_t>(channels_ * bytesPerSample_);
+        int done = 0;
+        while (done < frames && read_ < frames_) {
+            const auto count = static_cast<int>(std::min<std::int64_t>(
+                {frames - done, frames_ - read_, static_cast<std::int64_t>(sizeof(chunk_) / frameBytes)}));
+            const std::size_t got = bytes_->ReadAt(at_, chunk_, static_cast<std::size_t>(count) * frameBytes);
+            const auto whole = static_cast<int>(got / frameBytes);
+            for (int i = 0; i < whole; ++i, ++done) {
+                for (int side = 0; side < 2; ++side) {
+                    const std::uint8_t* p = chunk_ + static_cast<std::size_t>(i) * frameBytes +
+                                            static_cast<std::size_t>(std::min(side, channels_ - 1) * bytesPerSample_);
+                    // 8-bit WAV is unsigned, resting at 128.
+                    out[2 * done + side] = bytesPerSample_ == 1 ? static_cast<std::int16_t>((p[0] - 128) * 256)
+                                                                : static_cast<std::int16_t>(LittleEndian16(p));
+                }
             }
-            at_ += static_cast<std::size_t>(channels_ * bytesPerSample_);
+            at_ += static_cast<std::uint64_t>(whole) * frameBytes;
+            read_ += whole;
+            if (whole < count) {
+                broken_ = true;  // the file shrank or cannot be read any more
+                break;
+            }
         }
-        read_ += count;
-        return count;
+        return done;
     }
 
 private:
-    std::vector<std::uint8_t> bytes_;
-    std::size_t at_;
+    std::unique_ptr<audio::SoundBytes> bytes_;
+    std::uint64_t at_;
     int channels_;
     int bytesPerSample_;
     std::int64_t read_ = 0;
+    std::uint8_t chunk_[16384];
 };
 
 // Frames already converted to stereo s16 at their own rate.
@@ -119,32 +132,34 @@ private:
 
 // The plain PCM WAVs (8 or 16 bits, mono or stereo) our own reader streams; null for the rest.
 // A data chunk claiming more than the file holds keeps the frames that are there.
-std::unique_ptr<audio::SoundSource> OpenPlainWav(std::vector<std::uint8_t>& bytes) {
-    const std::size_t size = bytes.size();
-    const std::uint8_t* format = nullptr;
-    for (std::size_t pos = 12; pos + 8 <= size;) {
-        const std::size_t length = LittleEndian32(bytes.data() + pos + 4);
-        const std::size_t body = pos + 8;
-        if (std::memcmp(bytes.data() + pos, "fmt ", 4) == 0) {
+std::unique_ptr<audio::SoundSource> OpenPlainWav(std::unique_ptr<audio::SoundBytes>& bytes) {
+    const std::uint64_t size = bytes->Size();
+    std::uint8_t format[40] = {};
+    std::size_t formatLength = 0;
+    for (std::uint64_t pos = 12; pos + 8 <= size;) {
+        std::uint8_t header[8];
+        if (bytes->ReadAt(pos, header, 8) != 8) return nullptr;
+        const std::uint64_t length = LittleEndian32(header + 4);
+        const std::uint64_t body = pos + 8;
+        if (std::memcmp(header, "fmt ", 4) == 0) {
             if (length < 16 || length > size - body) return nullptr;
-            format = bytes.data() + body;
-        } else if (std::memcmp(bytes.data() + pos, "data", 4) == 0) {
-            if (!format) return nullptr;
+            formatLength = static_cast<std::size_t>(std::min<std::uint64_t>(length, sizeof(format)));
+            if (bytes->ReadAt(body, format, formatLength) != formatLength) return nullptr;
+        } else if (std::memcmp(header, "data", 4) == 0) {
+            if (formatLength == 0) return nullptr;
             const int tag = LittleEndian16(format);
             const int channels = LittleEndian16(format + 2);
             const auto rate = static_cast<long>(LittleEndian32(format + 4));
             const int bits = LittleEndian16(format + 14);
             constexpr int kPcm = 1;
             constexpr int kExtensible = 0xFFFE;
-            const bool pcm = tag == kPcm || (tag == kExtensible && LittleEndian32(format - 4) >= 26 &&
-                                             LittleEndian16(format + 24) == kPcm);
+            const bool pcm = tag == kPcm || (tag == kExtensible && formatLength >= 26 && LittleEndian16(format + 24) == kPcm);
             if (!pcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < kMinInputRate ||
                 rate > kMaxInputRate)
                 return nullptr;
-            const int frameBytes = channels * bits / 8;
-            const std::size_t there = std::min(length, size - body);
-            return std::make_unique<WavSource>(std::move(bytes), body,
-                                               static_cast<std::int64_t>(there / static_cast<std::size_t>(frameBytes)),
+            const auto frameBytes = static_cast<std::uint64_t>(channels * bits / 8);
+            const std::uint64_t there = std::min(length, size - body);
+            return std::make_unique<WavSource>(std::move(bytes), body, static_cast<std::int64_t>(there / frameBytes),
                                                static_cast<int>(rate), channels, bits / 8);
         }
         if (length > size - body) return nullptr;
@@ -154,7 +169,9 @@ std::unique_ptr<audio::SoundSource> OpenPlainWav(std::vector<std::uint8_t>& byte
 }
 
 // Any other WAV SDL reads (float, 24-bit, ADPCM...), converted to stereo s16 at its own rate.
-std::unique_ptr<audio::SoundSource> OpenOtherWav(const std::vector<std::uint8_t>& bytes) {
+std::unique_ptr<audio::SoundSource> OpenOtherWav(audio::SoundBytes& sound) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(sound.Size()));
+    if (sound.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) return nullptr;
     const std::vector<std::uint8_t> fitted = FitWavChunks(bytes.data(), bytes.size());
     const std::uint8_t* data = fitted.empty() ? bytes.data() : fitted.data();
     SDL_RWops* file = SDL_RWFromConstMem(data, static_cast<int>(bytes.size()));
@@ -181,11 +198,13 @@ std::unique_ptr<audio::SoundSource> OpenOtherWav(const std::vector<std::uint8_t>
 }
 }  // namespace
 
-std::unique_ptr<audio::SoundSource> audio::OpenSoundSource(std::vector<std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > kMaxFileBytes) return nullptr;
-    if (!IsWavData(bytes.data(), bytes.size())) return audio::OpenMp3(bytes.data(), bytes.size());
+std::unique_ptr<audio::SoundSource> audio::OpenSoundSource(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames) {
+    if (!bytes || bytes->Size() == 0 || bytes->Size() > kMaxFileBytes) return nullptr;
+    std::uint8_t start[12] = {};
+    const std::size_t got = bytes->ReadAt(0, start, sizeof(start));
+    if (!IsWavData(start, got)) return OpenMp3(std::move(bytes), knownFrames);
     if (auto plain = OpenPlainWav(bytes)) return plain;
-    return OpenOtherWav(bytes);
+    return bytes ? OpenOtherWav(*bytes) : nullptr;
 }
 
 bool DecodeWhole(audio::SoundSource& source, Pcm* out) {
@@ -213,7 +232,8 @@ bool DecodeWhole(audio::SoundSource& source, Pcm* out) {
 
 bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out) {
     *out = Pcm{};
-    std::unique_ptr<audio::SoundSource> source = audio::OpenSoundSource(std::vector<std::uint8_t>(data, data + size));
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(data, data + size);
+    std::unique_ptr<audio::SoundSource> source = audio::OpenSoundSource(audio::BytesInMemory(std::move(bytes)));
     return source && DecodeWhole(*source, out);
 }
 

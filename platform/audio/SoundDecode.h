@@ -13,6 +13,8 @@ class SoundSource;
 
 // Longer sounds are refused: ten minutes is already far more than any music of the game.
 constexpr int kMaxSoundSeconds = 600;
+// Ten minutes of 48 kHz float stereo fits; a bigger file is not a sound of ours.
+constexpr std::size_t kMaxSoundFileBytes = std::size_t{256} << 20;
 constexpr int kMaxSoundFrames = kMaxSoundSeconds * 44100;
 
 // A decoded sound: interleaved left/right s16 samples at 44100 Hz.

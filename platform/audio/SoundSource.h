@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace kit::audio {
 
@@ -25,7 +24,11 @@ protected:
     bool broken_ = false;
 };
 
+class SoundBytes;
+
 // A WAV (told by its content) or else an MP3; null when neither, or when it holds no sound.
-std::unique_ptr<SoundSource> OpenSoundSource(std::vector<std::uint8_t> bytes);
+// `knownFrames`, when not -1, is the length an earlier opening of the same file found, so
+// that opening it again does not walk a whole MP3 once more.
+std::unique_ptr<SoundSource> OpenSoundSource(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames = -1);
 
 }  // namespace kit::audio

@@ -1,15 +1,12 @@
 // Opening a sound file for the mixer: its start decoded now and the rest piece by piece, or whole at once.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/Resampler.h"
+#include "platform/audio/Converter.h"
 #include "platform/audio/SoundData.h"
-#include "platform/audio/SoundSource.h"
 
 namespace kit::audio {
 
@@ -19,18 +16,24 @@ namespace kit::audio {
 // between pieces.
 constexpr int kFirstPieceFrames = kSampleRate / 4;
 constexpr int kPieceFrames = kSampleRate / 4;
+// Longer sounds are held as their first piece only, each voice reading the rest through a
+// feed of its own (see VoiceFeed): a sound held whole costs 10.6 MB a minute. Our own
+// music, at most 43 seconds, is held whole.
+constexpr int kLongSoundFrames = 48 * kSampleRate;
 
 class SoundStream {
 public:
     // A sound whose exact length is known without decoding it (every WAV, and an MP3 whose
-    // frame headers tell it) is decoded here up to `firstFrames`; any other sound whole.
-    // Null when the file cannot be decoded.
-    static std::unique_ptr<SoundStream> Open(const std::string& path, int firstFrames);
+    // frame headers tell it) is decoded here up to `firstFrames`, and the rest later, into
+    // memory, or through the voices' feeds when longer than `longFrames`. Any other sound is
+    // decoded whole here. Null when the file cannot be decoded.
+    static std::unique_ptr<SoundStream> Open(const std::string& path, int firstFrames,
+                                             int longFrames = kLongSoundFrames);
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
 
     const std::shared_ptr<SoundData>& Data() const { return data_; }
-    bool Ended() const { return !source_; }
+    bool Ended() const { return !converter_; }
     // Decodes and converts `frames` more (the last piece may be shorter), then returns. Where
     // the file breaks off, the sound ends: its length becomes what was decoded.
     void Continue(int frames);
@@ -38,19 +41,10 @@ public:
     void Abandon();
 
 private:
-    SoundStream(std::unique_ptr<SoundSource> source);
+    SoundStream() = default;
 
-    // Reads the file's frames up to (not including) `end`, or to where it ends.
-    void ReadUpTo(std::int64_t end);
-
-    std::unique_ptr<SoundSource> source_;
-    Resampler resampler_;
+    std::unique_ptr<Converter> converter_;
     std::shared_ptr<SoundData> data_;
-    // The file's frames [inputStart_, inputStart_ + input_.size() / 2) still needed: the
-    // resampler's state carried from one piece to the next.
-    std::vector<std::int16_t> input_;
-    std::int64_t inputStart_ = 0;
-    bool inputEnded_ = false;
 };
 
 }  // namespace kit::audio

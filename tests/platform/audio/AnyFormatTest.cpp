@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/audio/Sound.h"
 #include "platform/audio/SoundDecode.h"
 #include "platform/audio/SoundStream.h"
 #include "tests/platform/audio/SoundTestBase.h"
@@ -138,6 +139,45 @@ TEST_P(AnyFormat, MixesFromAnExactPositionAndLoopsExactly) {
     std::vector<std::int16_t> expected(whole_.samples.begin() + 2 * start, whole_.samples.end());
     expected.insert(expected.end(), whole_.samples.begin(), whole_.samples.begin() + 2 * (length / 2));
     EXPECT_EQ(out, expected);
+}
+
+// Held as its head only, as a long track is, each voice reading the rest through its feed:
+// from an exact position, round the loop through the head, sent back, and restarted.
+TEST_P(AnyFormat, AsALongSoundItsVoicesPlayItExactly) {
+    constexpr int kHead = 3000;
+    const auto stream = audio::SoundStream::Open(path_, kHead, kHead);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(stream->Data()->IsLong());
+    EXPECT_EQ(stream->Data()->Frames(), whole_.Frames());
+    EXPECT_EQ(stream->Data()->Bytes(), kHead * 4u);
+    audio::Sound sound(path_, stream->Data(), 2);
+    const int length = whole_.Frames();
+    const auto mixed = [&](int frames) {
+        std::vector<std::int32_t> out(2 * static_cast<std::size_t>(frames));
+        for (int done = 0; done < frames; done += 735)
+            sound.MixInto(out.data() + 2 * done, std::min(735, frames - done), true);
+        return std::vector<std::int16_t>(out.begin(), out.end());
+    };
+    const auto wholeFrom = [&](int frame, int frames) {
+        return std::vector<std::int16_t>(whole_.samples.begin() + 2 * frame,
+                                         whole_.samples.begin() + 2 * (frame + frames));
+    };
+    const int start = length - 12345;
+    sound.SetPosition(start);
+    sound.Start(true, false);
+    std::vector<std::int16_t> expected = wholeFrom(start, length - start);
+    const std::vector<std::int16_t> round = wholeFrom(0, length / 2);
+    expected.insert(expected.end(), round.begin(), round.end());
+    EXPECT_EQ(mixed(length - start + length / 2), expected);
+    sound.SetPosition(777);  // back, behind what its feed holds
+    EXPECT_EQ(mixed(20000), wholeFrom(777, 20000));
+    sound.SetPosition(length - 5000);  // ahead, beyond it
+    EXPECT_EQ(mixed(5000), wholeFrom(length - 5000, 5000));
+    sound.Stop();
+    sound.Start(false, true);  // once, from the start, to the end
+    EXPECT_EQ(mixed(length), wholeFrom(0, length));
+    EXPECT_EQ(mixed(100), std::vector<std::int16_t>(200, 0));
+    EXPECT_FALSE(sound.IsPlaying());
 }
 
 // The game's own output: a run with the file as the stage music sounds exactly like a run with
