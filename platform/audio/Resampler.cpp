@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <numeric>
 
@@ -64,6 +65,10 @@ std::int64_t Resampler::FirstInput(std::int64_t n) const {
 void Resampler::Render(const std::int16_t* input, std::int64_t inputStart, std::int64_t inputFrames, std::int64_t n,
                        int count, std::int16_t* out) const {
     const std::int64_t inputEnd = inputStart + inputFrames;
+    if (table_.empty() && n >= inputStart && n + count <= inputEnd) {  // the same rate, all there
+        std::memcpy(out, input + 2 * (n - inputStart), 2 * sizeof(std::int16_t) * static_cast<std::size_t>(count));
+        return;
+    }
     for (int i = 0; i < count; ++i, ++n, out += 2) {
         const std::int64_t first = FirstInput(n);
         const std::int64_t base = 2 * (first - inputStart);  // index of its first frame in `input`

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,50 @@ TEST_P(AnyFormat, TheGameMixesItAsItsWholeDecode) {
     ASSERT_GT(heard.size(), 400u * 735 * 4);
     EXPECT_TRUE(std::any_of(heard.begin() + 44, heard.end(), [](std::uint8_t b) { return b != 0; }));
     EXPECT_TRUE(heard == runWith(ReadBytes(decoded)));
+}
+
+// The peak resident memory of a run, from `lorimell-sim --memory` ("<pass> <kB> <peak kB>").
+long long PeakKb(const std::filesystem::path& memory) {
+    std::istringstream lines(fixtures::ReadFile(memory));
+    long long pass = 0;
+    long long resident = 0;
+    long long peak = 0;
+    while (lines >> pass >> resident >> peak) {
+    }
+    return peak;
+}
+
+// A track longer than what is held whole plays in the game exactly as its whole decode, and
+// the game's memory does not grow with its length.
+TEST(LongTrack, PlaysInTheGameAsItsWholeDecodeInTheMemoryOfAShortOne) {
+    fixtures::TempDir dir;
+    const std::string in = "cd '" + dir.path().string() + "' && ";
+    const auto makeMp3 = [&](const std::string& name, int seconds) {
+        fixtures::Output(in + "sox -n -r 8000 -b 16 src.wav synth " + std::to_string(seconds) +
+                         " sine 440 synth pinknoise mix gain -6 && lame --quiet -b 16 src.wav " + name);
+        return ReadBytes((dir / name).string());
+    };
+    const std::vector<std::uint8_t> longTrack = makeMp3("long.mp3", 2 * audio::kLongSoundFrames / audio::kSampleRate);
+    const std::vector<std::uint8_t> shortTrack = makeMp3("short.mp3", 2);
+    Pcm whole;
+    ASSERT_TRUE(DecodeSoundFile((dir / "long.mp3").string(), &whole));
+    WriteWav((dir / "decoded.wav").string(), 2, audio::kSampleRate, whole.samples);
+    struct Run {
+        std::vector<std::uint8_t> heard;
+        long long peakKb;
+    };
+    const auto runWith = [&](const std::vector<std::uint8_t>& music) {
+        fixtures::TempDir game;
+        std::filesystem::create_directories(game / "data/bgm");
+        WriteBytes((game / "data/bgm/stage.mp3").string(), music);
+        fixtures::RunSim(game.path(), "1 enter\n2\n", 600,
+                         {"--audio", (game / "out.wav").string(), "--memory", (game / "memory").string()});
+        return Run{ReadBytes((game / "out.wav").string()), PeakKb(game / "memory")};
+    };
+    const Run heard = runWith(longTrack);
+    EXPECT_TRUE(heard.heard == runWith(ReadBytes((dir / "decoded.wav").string())).heard);
+    // Held whole, the long track alone would take 17 MB.
+    EXPECT_LT(heard.peakKb, runWith(shortTrack).peakKb + 4 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AnyFormat, ::testing::ValuesIn(kFormats),
