@@ -67,13 +67,14 @@ void Trim(Cache& cache) {
     }
 }
 
+constexpr std::int64_t kSilent = std::int64_t{1} << 32;
+constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
+
 // How soon a stream's next piece is needed, lowest first: the frame loop waiting on it; then
 // sounds playing, the one with the least decoded ahead of its voices first; then sounds loaded
 // (held beyond this job and the cache's entry) but silent, the least decoded first; then
 // prefetched files in order, so that prefetching finishes a file before it starts the next.
 std::int64_t Urgency(const SoundStream& stream, std::size_t order) {
-    constexpr std::int64_t kSilent = std::int64_t{1} << 32;
-    constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
     const SoundData& data = *stream.Data();
     if (data.Awaited()) return 0;
     const std::int64_t ready = data.Ready().ready;
@@ -168,6 +169,9 @@ void Work(Cache* state) {
         std::int64_t feedUrgency = 0;
         VoiceFeed* feed = NextFeed(cache, &feedUrgency);
         SoundStream* stream = NextJob(cache);
+        // Every prefetched file is opened (its length found, its start decoded) before any is
+        // decoded further: a load then never has to walk a long file in the frame loop.
+        if (stream && Urgency(*stream, 0) >= kPrefetched && !cache.queue.empty()) stream = nullptr;
         if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
             // Held while it works: its voice may go meanwhile.
             const std::shared_ptr<VoiceFeed> held = *std::find_if(
