@@ -161,8 +161,10 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
 
 void Work(Cache* state) {
     // Behind the game thread on a shared core: a pass must not wait on decoding that is
-    // seconds ahead of what plays. Lowering its own priority needs no rights.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNice);
+    // seconds ahead of what plays. Lowering its own priority needs no rights; it stays that
+    // far behind the game's own, whatever that is.
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + kDecoderNice);
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
