@@ -159,6 +159,34 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
     Keep(cache, path, identity, std::move(stream));
 }
 
+// One bounded piece of decoding work, the most urgent there is: a quarter of a second of one
+// sound, a step of a feed, or opening one file. False when there is none. The caller holds
+// the mutex, which is let go while working. (The thread below is the only place that loops
+// on this; a platform without threads can call it between frames instead.)
+bool DecodeOnePiece(Cache& cache, std::unique_lock<std::mutex>& lock) {
+    std::int64_t feedUrgency = 0;
+    VoiceFeed* feed = NextFeed(cache, &feedUrgency);
+    SoundStream* stream = NextJob(cache);
+    // Every prefetched file is opened (its length found, its start decoded) before any is
+    // decoded further: a load then never has to walk a long file in the frame loop.
+    if (stream && Urgency(*stream, 0) >= kPrefetched && !cache.queue.empty()) stream = nullptr;
+    if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
+        // Held while it works: its voice may go meanwhile.
+        const std::shared_ptr<VoiceFeed> held =
+            *std::find_if(cache.feeds.begin(), cache.feeds.end(), [&](const auto& f) { return f.get() == feed; });
+        lock.unlock();
+        held->Fill(kPieceFrames);
+        lock.lock();
+    } else if (stream) {
+        DecodeAPiece(cache, lock, stream);
+    } else if (!cache.queue.empty()) {
+        OpenQueued(cache, lock);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Work(Cache* state) {
     // Behind the game thread on a shared core: a pass must not wait on decoding that is
     // seconds ahead of what plays. Lowering its own priority needs no rights; it stays that
@@ -168,24 +196,8 @@ void Work(Cache* state) {
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
-        std::int64_t feedUrgency = 0;
-        VoiceFeed* feed = NextFeed(cache, &feedUrgency);
-        SoundStream* stream = NextJob(cache);
-        // Every prefetched file is opened (its length found, its start decoded) before any is
-        // decoded further: a load then never has to walk a long file in the frame loop.
-        if (stream && Urgency(*stream, 0) >= kPrefetched && !cache.queue.empty()) stream = nullptr;
-        if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
-            // Held while it works: its voice may go meanwhile.
-            const std::shared_ptr<VoiceFeed> held = *std::find_if(
-                cache.feeds.begin(), cache.feeds.end(), [&](const auto& f) { return f.get() == feed; });
-            lock.unlock();
-            held->Fill(kPieceFrames);
-            lock.lock();
-        } else if (stream) {
-            DecodeAPiece(cache, lock, stream);
-        } else if (!cache.queue.empty()) {
-            OpenQueued(cache, lock);
-        } else if (cache.feeds.empty()) {
+        if (DecodeOnePiece(cache, lock)) continue;
+        if (cache.feeds.empty()) {
             cache.work.wait(lock);
         } else {
             // Voices free room in their feeds without telling anyone (the device's callback
