@@ -107,8 +107,8 @@ std::int64_t ExactLength(SoundBytes& bytes) {
 
 class Mp3Source final : public SoundSource {
 public:
-    Mp3Source(std::unique_ptr<SoundBytes> bytes, std::unique_ptr<Feeder> feeder, Mpg123 decoder, int rate,
-              int channels, std::int64_t frames)
+    Mp3Source(std::unique_ptr<SoundBytes> bytes, std::unique_ptr<Feeder> feeder, Mpg123 decoder, int rate, int channels,
+              std::int64_t frames)
         : bytes_(std::move(bytes)), feeder_(std::move(feeder)), decoder_(std::move(decoder)), channels_(channels) {
         rate_ = rate;
         frames_ = frames;

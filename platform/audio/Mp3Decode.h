@@ -8,10 +8,9 @@
 
 namespace kit::audio {
 
-// Null when the data holds no MP3 audio. Its length is exact when every MPEG frame is there
-// whole at one rate and channel count and, when an Info/Xing tag counts the frames, exactly
-// those frames: the encoder's delay and padding the tag gives are then left out, as libmpg123
-// leaves them out when decoding.
+// Null when the data holds no MP3 audio. Its length is known (else -1) when every MPEG frame
+// is there whole at one rate and channel count and, when a LAME tag gives the encoder's delay
+// and padding (which libmpg123 leaves out when decoding), it counts exactly those frames.
 // `knownFrames`: see OpenSoundSource.
 std::unique_ptr<SoundSource> OpenMp3(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames = -1);
 

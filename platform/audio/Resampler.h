@@ -23,11 +23,11 @@ public:
     // Writes output frames [n, n + count) as interleaved stereo. `input` holds the stereo input
     // frames [inputStart, inputStart + inputFrames); frames outside it count as silence, so it
     // must hold every frame of the sound that those output frames are made of.
-    void Render(const std::int16_t* input, std::int64_t inputStart, std::int64_t inputFrames, std::int64_t n,
-                int count, std::int16_t* out) const;
+    void Render(const std::int16_t* input, std::int64_t inputStart, std::int64_t inputFrames, std::int64_t n, int count,
+                std::int16_t* out) const;
 
 private:
-    std::int64_t inputStep_ = 1;   // output frame n stands at input position n * inputStep_ / outputStep_
+    std::int64_t inputStep_ = 1;  // output frame n stands at input position n * inputStep_ / outputStep_
     std::int64_t outputStep_ = 1;
     int taps_ = 1;
     int phases_ = 1;

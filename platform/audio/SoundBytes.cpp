@@ -1,11 +1,11 @@
 // Sound file bytes from memory or read from the file on demand.
 #include "platform/audio/SoundBytes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
 
 #include "platform/files/RegularFile.h"
 

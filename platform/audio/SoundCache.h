@@ -2,7 +2,7 @@
 //
 // A scene change loads its music again; decoding a minute of MP3 costs tens of
 // milliseconds, several dropped frames exactly when the player presses Enter. So a load
-// decodes only the start of an MP3 and a thread decodes the rest while it plays; the same
+// decodes only the start of a sound and a thread decodes the rest while it plays; the same
 // thread decodes the data folder's sounds ahead from start-up, and every later load of an
 // unchanged file gets the same samples, finished or still filling.
 #pragma once

@@ -3,6 +3,7 @@
 // Decoding a minute of music at load costs tens of milliseconds, dropped frames on a scene
 // change. A streamed sound knows its exact length from the start and gets its whole buffer
 // at once, so the mixer can read the part already decoded while the decoder writes further on.
+// A long one holds only its head here; its voices read the rest through their own feeds.
 #pragma once
 
 #include <atomic>

@@ -153,7 +153,8 @@ std::unique_ptr<audio::SoundSource> OpenPlainWav(std::unique_ptr<audio::SoundByt
             const int bits = LittleEndian16(format + 14);
             constexpr int kPcm = 1;
             constexpr int kExtensible = 0xFFFE;
-            const bool pcm = tag == kPcm || (tag == kExtensible && formatLength >= 26 && LittleEndian16(format + 24) == kPcm);
+            const bool pcm =
+                tag == kPcm || (tag == kExtensible && formatLength >= 26 && LittleEndian16(format + 24) == kPcm);
             if (!pcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < kMinInputRate ||
                 rate > kMaxInputRate)
                 return nullptr;
@@ -198,7 +199,8 @@ std::unique_ptr<audio::SoundSource> OpenOtherWav(audio::SoundBytes& sound) {
 }
 }  // namespace
 
-std::unique_ptr<audio::SoundSource> audio::OpenSoundSource(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames) {
+std::unique_ptr<audio::SoundSource> audio::OpenSoundSource(std::unique_ptr<SoundBytes> bytes,
+                                                           std::int64_t knownFrames) {
     if (!bytes || bytes->Size() == 0 || bytes->Size() > kMaxFileBytes) return nullptr;
     std::uint8_t start[12] = {};
     const std::size_t got = bytes->ReadAt(0, start, sizeof(start));

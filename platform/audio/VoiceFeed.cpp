@@ -62,6 +62,11 @@ void VoiceFeed::WaitFor(int frame) {
     }
 }
 
+std::int64_t VoiceFeed::ReadIn(std::uint32_t generation) const {
+    const std::uint64_t consumed = consumed_.load(std::memory_order_acquire);
+    return consumed >> kCountBits == generation ? static_cast<std::int64_t>(consumed & kCountMask) : 0;
+}
+
 std::int64_t VoiceFeed::Urgency() const {
     if (Stopped()) return -1;
     const std::uint64_t request = request_.load(std::memory_order_acquire);
@@ -69,8 +74,7 @@ std::int64_t VoiceFeed::Urgency() const {
     if (generation == 0) return -1;  // its voice has not played yet
     if (waiting_.load(std::memory_order_relaxed) > 0) return 0;
     if (generation != decoderGeneration_) return 1;  // sent elsewhere: nothing there yet
-    const std::uint64_t consumed = consumed_.load(std::memory_order_acquire);
-    const std::int64_t read = consumed >> kCountBits == generation ? static_cast<std::int64_t>(consumed & kCountMask) : 0;
+    const std::int64_t read = ReadIn(generation);
     const std::int64_t ahead = written_ - read;
     return ahead >= kRingFrames ? -1 : 1 + ahead;
 }
@@ -103,8 +107,7 @@ bool VoiceFeed::Fill(int frames) {
         }
         return true;  // a piece of skipping is a piece of work
     }
-    const std::uint64_t consumed = consumed_.load(std::memory_order_acquire);
-    const std::int64_t read = consumed >> kCountBits == generation ? static_cast<std::int64_t>(consumed & kCountMask) : 0;
+    const std::int64_t read = ReadIn(generation);
     const std::int64_t at = written_ % kRingFrames;
     const auto count = static_cast<int>(
         std::min({std::int64_t{frames}, kRingFrames - (written_ - read), kRingFrames - at, length_ - target_}));

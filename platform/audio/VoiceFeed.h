@@ -54,6 +54,8 @@ private:
     // The sound frame of the ring's k-th frame since the voice was sent to `start`.
     std::int64_t FrameAt(std::int64_t start, std::int64_t k) const;
     void SendTo(int frame);
+    // Decoder side: frames the reader has read since it was sent where `generation` asked.
+    std::int64_t ReadIn(std::uint32_t generation) const;
     // Decoder side: the converter standing at `frame`, reopened when it already passed it.
     bool MoveTo(std::int64_t frame);
 

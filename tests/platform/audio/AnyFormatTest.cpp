@@ -44,8 +44,10 @@ const Format kFormats[] = {
     {"Mp3CbrWithoutTag", 44100, 2, "lame --quiet -b 128 -t src.wav sound", true},
     {"Mp3CbrAt48kMonoWithoutTag", 48000, 1, "lame --quiet -b 64 -t src.wav sound", true},
     {"Mp3Layer2", 48000, 2, "sox src.wav -t mp2 sound", true},
-    // A few megabytes of cover picture in an ID3v2 tag in front (see below).
+    // A few megabytes of cover picture in an ID3v2 tag in front, and a Fraunhofer VBRI
+    // header frame in front of tag-less VBR (see SetUp).
     {"Mp3WithBigCoverPicture", 44100, 2, "lame --quiet -V 4 src.wav sound", true},
+    {"Mp3VbrWithVbriHeader", 44100, 2, "lame --quiet -V 4 -t src.wav sound", true},
     {"Wav16At44100Stereo", 44100, 2, "cp src.wav sound", false},
     {"Wav16At96kStereo", 96000, 2, "cp src.wav sound", false},
     {"Wav16At48kMono", 48000, 1, "cp src.wav sound", false},
@@ -72,6 +74,26 @@ std::vector<std::uint8_t> Id3WithPicture(std::size_t bytes) {
     return tag;
 }
 
+// A silent MPEG-1 layer III frame (128 kbps, 44.1 kHz, stereo) carrying a VBRI header, as
+// Fraunhofer's encoder writes in front of its VBR files.
+std::vector<std::uint8_t> VbriFrame(std::uint32_t frames, std::uint32_t bytes) {
+    std::vector<std::uint8_t> frame(417, 0);
+    const std::uint8_t header[] = {0xFF, 0xFB, 0x90, 0x00};
+    std::copy(std::begin(header), std::end(header), frame.begin());
+    const auto put = [&](std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            frame[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - i)));
+    };
+    const char tag[] = "VBRI";
+    std::copy(tag, tag + 4, frame.begin() + 36);
+    put(40, 1, 2);     // version
+    put(42, 1105, 2);  // delay
+    put(44, 75, 2);    // quality
+    put(46, bytes, 4);
+    put(50, frames, 4);
+    return frame;
+}
+
 class AnyFormat : public ::testing::TestWithParam<Format> {
 protected:
     void SetUp() override {
@@ -86,6 +108,13 @@ protected:
         if (std::string(format.name) == "Mp3WithBigCoverPicture") {
             std::vector<std::uint8_t> bytes = Id3WithPicture(std::size_t{3} << 20);
             const std::vector<std::uint8_t> mp3 = ReadBytes(path_);
+            bytes.insert(bytes.end(), mp3.begin(), mp3.end());
+            WriteBytes(path_, bytes);
+        }
+        if (std::string(format.name) == "Mp3VbrWithVbriHeader") {
+            const std::vector<std::uint8_t> mp3 = ReadBytes(path_);
+            std::vector<std::uint8_t> bytes =
+                VbriFrame(static_cast<std::uint32_t>(mp3.size() / 300), static_cast<std::uint32_t>(mp3.size() + 417));
             bytes.insert(bytes.end(), mp3.begin(), mp3.end());
             WriteBytes(path_, bytes);
         }
