@@ -77,7 +77,7 @@ void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDe
     while (voice.playing) {
         // Waiting here too when the block is done: a voice that reached the end of the sound
         // leaves it at once, as it always did, and not one block later.
-        if (waitForDecoder) data_->WaitFor(voice.position);
+        if (waitForDecoder) WaitForFrame(*data_, voice.position);
         const SoundData::Progress progress = data_->Ready();
         if (voice.position >= progress.ready) {
             if (!progress.ended) return;  // the decoder is behind: hold this place

@@ -41,6 +41,7 @@ struct Cache {
     std::map<std::string, Entry> entries;
     std::deque<std::string> queue;  // prefetched files not opened yet
     std::vector<Job> jobs;
+    const SoundStream* working = nullptr;  // the job the thread decodes with the mutex let go
     std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
     std::thread worker;
     bool stopping = false;
@@ -111,9 +112,11 @@ SoundStream* NextJob(Cache& cache) {
 }
 
 void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream* stream) {
+    cache.working = stream;
     lock.unlock();
     stream->Continue(kPieceFrames);
     lock.lock();
+    cache.working = nullptr;
     if (!stream->Ended()) return;
     // Found again: the game thread may have added jobs meanwhile.
     std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
@@ -261,6 +264,29 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
     for (ScannedFile& file : ScanDataFiles(folder, {".mp3", ".wav"}, limit)) found.push_back(std::move(file.path));
     std::sort(found.begin(), found.end());
     return found;
+}
+
+void WaitForFrame(const SoundData& data, int frame) {
+    Cache& cache = State();
+    while (!data.Has(frame)) {
+        std::unique_lock lock(cache.mutex);
+        const auto job = std::find_if(cache.jobs.begin(), cache.jobs.end(),
+                                      [&](const Job& j) { return j->Data().get() == &data; });
+        if (job == cache.jobs.end()) {
+            lock.unlock();
+            data.WaitFor(frame);  // finished meanwhile, or abandoned
+            return;
+        }
+        if (job->get() == cache.working) {
+            lock.unlock();
+            data.WaitFor(std::min(frame, data.Ready().ready));  // the thread's piece, then look again
+            continue;
+        }
+        // The frame loop decodes it itself rather than sleep while a busy machine gives the
+        // thread, ten steps below it, no time; the mutex keeps the thread off it meanwhile.
+        (*job)->Continue(kPieceFrames);
+        if ((*job)->Ended()) cache.jobs.erase(job);
+    }
 }
 
 void AddFeed(std::shared_ptr<VoiceFeed> feed) {

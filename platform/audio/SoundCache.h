@@ -27,6 +27,10 @@ void Prefetch(std::vector<std::string> paths);
 // The sound files under `folder` (recursively, .mp3 and .wav), sorted; at most `limit`.
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);
 
+// Returns once `frame` of `data` is readable or the sound ended before it, decoding pieces
+// itself while the decoder thread is not at work on that sound.
+void WaitForFrame(const SoundData& data, int frame);
+
 // Has the decoder thread keep `feed` filled for as long as its voice exists.
 void AddFeed(std::shared_ptr<VoiceFeed> feed);
 // A feed's reader waits, or sent its feed elsewhere: the thread should look again now.

@@ -47,6 +47,10 @@ public:
     Progress Ready() const;
     // Blocks until `frame` is readable or the sound has ended before it.
     void WaitFor(int frame) const;
+    bool Has(int frame) const {
+        const Progress progress = Ready();
+        return frame < progress.ready || progress.ended;
+    }
     // Someone is blocked in WaitFor: the decoder should turn to this sound first.
     bool Awaited() const { return waiters_.load(std::memory_order_relaxed) > 0; }
     // The mixer's note of how far its voices stand (-1: none playing), so that the decoder

@@ -55,6 +55,9 @@ void VoiceFeed::WaitFor(int frame) {
     for (;;) {
         const std::uint64_t seen = published_.load(std::memory_order_acquire);
         if (Stopped() || Peek(frame, &samples) > 0) return;
+        // Rather than sleep while a busy machine gives the decoder thread no time, the reader
+        // fills it itself, unless the thread is at it.
+        if (Fill(kRingFrames)) continue;
         waiting_.fetch_add(1, std::memory_order_relaxed);
         WakeDecoder();
         published_.wait(seen, std::memory_order_acquire);
@@ -73,9 +76,10 @@ std::int64_t VoiceFeed::Urgency() const {
     const auto generation = static_cast<std::uint32_t>(request >> 32);
     if (generation == 0) return -1;  // its voice has not played yet
     if (waiting_.load(std::memory_order_relaxed) > 0) return 0;
-    if (generation != decoderGeneration_) return 1;  // sent elsewhere: nothing there yet
-    const std::int64_t read = ReadIn(generation);
-    const std::int64_t ahead = written_ - read;
+    // From published_, not the decoder side's own counts: whoever fills it may be elsewhere.
+    const std::uint64_t published = published_.load(std::memory_order_acquire);
+    if (published >> kCountBits != generation) return 1;  // sent elsewhere: nothing there yet
+    const std::int64_t ahead = static_cast<std::int64_t>(published & kCountMask) - ReadIn(generation);
     return ahead >= kRingFrames ? -1 : 1 + ahead;
 }
 
@@ -89,6 +93,13 @@ bool VoiceFeed::MoveTo(std::int64_t frame) {
 }
 
 bool VoiceFeed::Fill(int frames) {
+    if (filling_.exchange(true, std::memory_order_acquire)) return false;
+    const bool worked = FillOwned(frames);
+    filling_.store(false, std::memory_order_release);
+    return worked;
+}
+
+bool VoiceFeed::FillOwned(int frames) {
     if (Urgency() < 0) return false;
     const std::uint64_t request = request_.load(std::memory_order_acquire);
     const auto generation = static_cast<std::uint32_t>(request >> 32);

@@ -40,7 +40,8 @@ public:
     bool Stopped() const { return stopped_.load(std::memory_order_acquire); }
 
     // The decoder's side: converts up to `frames` more (or skips ahead towards where the voice
-    // was sent), then returns; false when there was nothing to do.
+    // was sent), then returns; false when there was nothing to do, or when another thread is
+    // filling it (a waiting reader fills it itself, see WaitFor).
     bool Fill(int frames);
     // How soon it needs decoding, lowest first; -1 when it needs none.
     std::int64_t Urgency() const;
@@ -54,6 +55,7 @@ private:
     // The sound frame of the ring's k-th frame since the voice was sent to `start`.
     std::int64_t FrameAt(std::int64_t start, std::int64_t k) const;
     void SendTo(int frame);
+    bool FillOwned(int frames);
     // Decoder side: frames the reader has read since it was sent where `generation` asked.
     std::int64_t ReadIn(std::uint32_t generation) const;
     // Decoder side: the converter standing at `frame`, reopened when it already passed it.
@@ -71,6 +73,7 @@ private:
     std::atomic<std::uint64_t> published_{0};
     std::atomic<bool> stopped_{false};
     std::atomic<int> waiting_{0};
+    std::atomic<bool> filling_{false};  // whoever sets it owns the decoder's side below
 
     // The reader's own.
     std::uint32_t generation_ = 0;  // 0: never sent anywhere, so nothing is decoded yet
