@@ -113,6 +113,10 @@ run_sim "whole extra course" 1 999999999 --dir "$out/real" --script "$out/extra"
 for _ in $(seq 50); do "$sim" --dir "$out/miss" --script "$out/enter" --passes 65 --stats "$out/one" >/dev/null; cat "$out/one"; done >"$out/fades"
 summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
 
+# A player's own music in every format in place of ours: slowest pass, p99, peak memory.
+echo
+bench/player-music.sh "$build"
+
 # Start-up to the first presented frame: the whole process, median of $starts runs.
 for _ in $(seq "$starts"); do
   start=$(date +%s%N)

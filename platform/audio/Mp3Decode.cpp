@@ -1,13 +1,12 @@
-// MP3 decoding with libmpg123, fed the whole file from memory.
+// MP3 decoding with libmpg123, fed the file a piece at a time.
 #include "platform/audio/Mp3Decode.h"
 
 #include <mpg123.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
-namespace kit {
+namespace kit::audio {
 namespace {
 
 struct HandleDeleter {
@@ -21,7 +20,7 @@ bool LibraryReady() {
     return ready;
 }
 
-// Every rate libmpg123 knows, mono or stereo, always as s16: the converter does the rest.
+// Every rate libmpg123 knows, mono or stereo, always as s16 at the file's own rate.
 Mpg123 OpenDecoder() {
     Mpg123 handle(mpg123_new(nullptr, nullptr));
     if (!handle) return nullptr;
@@ -36,131 +35,151 @@ Mpg123 OpenDecoder() {
     return handle;
 }
 
-bool Decode(mpg123_handle* handle, int maxSeconds, NativePcm* out) {
-    std::size_t maxSamples = 0;
+// Feeds libmpg123 the file's bytes as it asks for them, so that it never holds a copy of a
+// whole file (a cover picture alone may be megabytes).
+class Feeder {
+public:
+    explicit Feeder(SoundBytes& bytes) : bytes_(bytes) {}
+    // False at the end of the file.
+    bool FeedMore(mpg123_handle* handle) {
+        const std::size_t got = bytes_.ReadAt(at_, chunk_, sizeof(chunk_));
+        at_ += got;
+        return got > 0 && mpg123_feed(handle, chunk_, got) == MPG123_OK;
+    }
+
+private:
+    SoundBytes& bytes_;
+    std::uint64_t at_ = 0;
+    unsigned char chunk_[64 * 1024];
+};
+
+int SamplesPerFrame(const mpg123_frameinfo2& info) {
+    if (info.layer == 1) return 384;
+    if (info.layer == 2 || info.version == MPG123_1_0) return 1152;
+    return 576;  // layer III of MPEG-2 and 2.5
+}
+
+// The decoded length in sample frames, from the frame headers alone (a millisecond for a
+// long track), or -1 when it is not certain. Without a LAME tag's encoder delay, every frame
+// decodes to its full count of samples. With one, libmpg123 trims the delay and padding, and
+// its length is exact if the tag counts exactly the frames the data holds: the tag alone
+// would trust a cut file, or two files stitched together, to be as long as it says.
+std::int64_t ExactLength(SoundBytes& bytes) {
+    Mpg123 handle = OpenDecoder();
+    if (!handle) return -1;
+    auto feeder = std::make_unique<Feeder>(bytes);
+    off_t framesInData = 0;
+    off_t framesInTag = 0;
+    off_t tagLength = -1;
+    std::int64_t samples = 0;
+    mpg123_frameinfo2 first{};
+    int result = MPG123_OK;
     for (;;) {
+        result = mpg123_framebyframe_next(handle.get());
+        if (result == MPG123_NEED_MORE && feeder->FeedMore(handle.get())) continue;
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) break;
+        mpg123_frameinfo2 info{};
+        if (mpg123_info2(handle.get(), &info) != MPG123_OK) return -1;
+        if (framesInData++ == 0) {
+            first = info;
+            framesInTag = mpg123_framelength(handle.get());
+            tagLength = mpg123_length(handle.get());
+        } else if (info.rate != first.rate || (info.mode == MPG123_M_MONO) != (first.mode == MPG123_M_MONO)) {
+            return -1;  // a change of format breaks the decode there
+        }
+        samples += SamplesPerFrame(info);
+    }
+    if (result != MPG123_NEED_MORE || framesInData == 0) return -1;
+    long accurate = 0;
+    long stitched = 1;
+    long delay = -1;
+    if (mpg123_getstate(handle.get(), MPG123_FRANKENSTEIN, &stitched, nullptr) != MPG123_OK || stitched != 0 ||
+        mpg123_getstate(handle.get(), MPG123_ENC_DELAY, &delay, nullptr) != MPG123_OK)
+        return -1;
+    if (delay < 0) return samples;  // no encoder delay known: nothing is trimmed
+    // LAME counts its tag frame among an MPEG-2 file's frames, not among an MPEG-1 file's.
+    const bool allThere = framesInTag == framesInData || framesInTag == framesInData + 1;
+    if (!allThere || tagLength <= 0 || tagLength > samples - delay ||
+        mpg123_getstate(handle.get(), MPG123_ACCURATE, &accurate, nullptr) != MPG123_OK || accurate != 1)
+        return -1;
+    return tagLength;
+}
+
+class Mp3Source final : public SoundSource {
+public:
+    Mp3Source(std::unique_ptr<SoundBytes> bytes, std::unique_ptr<Feeder> feeder, Mpg123 decoder, int rate, int channels,
+              std::int64_t frames)
+        : bytes_(std::move(bytes)), feeder_(std::move(feeder)), decoder_(std::move(decoder)), channels_(channels) {
+        rate_ = rate;
+        frames_ = frames;
+    }
+
+    int Read(std::int16_t* out, int frames) override {
+        int done = 0;
+        while (done < frames) {
+            if (left_ == 0 && !NextFrame()) break;
+            const int count = std::min(frames - done, left_);
+            for (int i = 0; i < count; ++i, ++done, ++at_, --left_) {
+                out[2 * done] = at_[0];
+                out[2 * done + 1] = at_[channels_ - 1];  // mono plays on both sides
+            }
+        }
+        return done;
+    }
+
+private:
+    bool NextFrame() {
+        if (ended_) return false;
         off_t frameNumber = 0;
         unsigned char* audio = nullptr;
         std::size_t bytes = 0;
-        const int result = mpg123_decode_frame(handle, &frameNumber, &audio, &bytes);
-        if (result == MPG123_NEED_MORE || result == MPG123_DONE) return true;
-        if (result == MPG123_NEW_FORMAT) {
-            long rate = 0;
-            int channels = 0;
-            int encoding = 0;
-            if (mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK) return false;
-            if (out->rate != 0 && (out->rate != rate || out->channels != channels)) return false;
-            out->rate = static_cast<int>(rate);
-            out->channels = channels;
-            maxSamples = static_cast<std::size_t>(rate) * static_cast<std::size_t>(channels) *
-                         static_cast<std::size_t>(maxSeconds);
-            // The whole track at once: growing by doubling copied it several times over.
-            const off_t frames = mpg123_length(handle);
-            if (frames > 0)
-                out->samples.reserve(
-                    std::min(maxSamples, static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)));
-            continue;
+        int result = MPG123_NEED_MORE;
+        do {
+            result = mpg123_decode_frame(decoder_.get(), &frameNumber, &audio, &bytes);
+        } while (result == MPG123_NEED_MORE && feeder_->FeedMore(decoder_.get()));
+        if (result != MPG123_OK) {
+            ended_ = true;
+            // The end of the data; anything else (a change of format too) breaks the stream.
+            broken_ = result != MPG123_NEED_MORE && result != MPG123_DONE;
+            return false;
         }
-        if (result != MPG123_OK) return false;
-        const auto* samples = reinterpret_cast<const std::int16_t*>(audio);
-        out->samples.insert(out->samples.end(), samples, samples + bytes / sizeof(std::int16_t));
-        if (out->samples.size() > maxSamples) return false;
+        at_ = reinterpret_cast<const std::int16_t*>(audio);
+        left_ = static_cast<int>(bytes / (sizeof(std::int16_t) * static_cast<std::size_t>(channels_)));
+        return true;
     }
-}
 
-// An open decoder already fed the whole file.
-Mpg123 FedDecoder(const std::uint8_t* data, std::size_t size) {
-    if (!LibraryReady() || size == 0) return nullptr;
-    Mpg123 handle = OpenDecoder();
-    if (!handle || mpg123_feed(handle.get(), data, size) != MPG123_OK) return nullptr;
-    return handle;
-}
-
-// The decoded length in sample frames when it is known exactly before decoding, else -1.
-// Only parses the frame headers, a fraction of a millisecond for a whole track: the Info tag
-// alone would trust a cut file, or two files stitched together, to be as long as it says.
-long ExactLength(const std::uint8_t* data, std::size_t size, long rate) {
-    Mpg123 handle = FedDecoder(data, size);
-    if (!handle) return -1;
-    off_t framesInData = 0;
-    off_t framesInTag = 0;
-    off_t length = -1;
-    int result = MPG123_OK;
-    while ((result = mpg123_framebyframe_next(handle.get())) == MPG123_OK || result == MPG123_NEW_FORMAT) {
-        mpg123_frameinfo2 info{};
-        if (mpg123_info2(handle.get(), &info) != MPG123_OK || info.rate != rate || info.mode == MPG123_M_MONO)
-            return -1;
-        if (framesInData++ == 0) {
-            framesInTag = mpg123_framelength(handle.get());
-            length = mpg123_length(handle.get());
-        }
-    }
-    long accurate = 0;
-    long stitched = 1;
-    if (result != MPG123_NEED_MORE || framesInData != framesInTag || length <= 0 ||
-        mpg123_getstate(handle.get(), MPG123_ACCURATE, &accurate, nullptr) != MPG123_OK || accurate != 1 ||
-        mpg123_getstate(handle.get(), MPG123_FRANKENSTEIN, &stitched, nullptr) != MPG123_OK || stitched != 0)
-        return -1;
-    return static_cast<long>(length);
-}
+    std::unique_ptr<SoundBytes> bytes_;
+    std::unique_ptr<Feeder> feeder_;
+    Mpg123 decoder_;
+    int channels_ = 2;
+    const std::int16_t* at_ = nullptr;  // in libmpg123's buffer, valid until the next decode
+    int left_ = 0;
+    bool ended_ = false;
+};
 
 }  // namespace
 
-bool DecodeMp3(const std::uint8_t* data, std::size_t size, int maxSeconds, NativePcm* out) {
-    *out = NativePcm{};
-    Mpg123 handle = FedDecoder(data, size);
-    if (!handle || !Decode(handle.get(), maxSeconds, out) || out->samples.empty()) {
-        *out = NativePcm{};
-        return false;
-    }
-    return true;
-}
-
-struct Mp3Stream::Handle {
-    Mpg123 decoder;
-};
-
-Mp3Stream::Mp3Stream(std::unique_ptr<Handle> handle, int frames) : handle_(std::move(handle)), frames_(frames) {}
-
-Mp3Stream::~Mp3Stream() = default;
-
-std::unique_ptr<Mp3Stream> Mp3Stream::Open(const std::uint8_t* data, std::size_t size, int rate, int maxSeconds) {
-    const long length = ExactLength(data, size, rate);
-    if (length <= 0 || length > static_cast<long>(rate) * maxSeconds) return nullptr;
-    // A decoder of its own, set up exactly as DecodeMp3's, so that the samples are the same.
-    auto handle = std::make_unique<Handle>(Handle{FedDecoder(data, size)});
-    if (!handle->decoder) return nullptr;
+std::unique_ptr<SoundSource> OpenMp3(std::unique_ptr<SoundBytes> bytes, std::int64_t knownFrames) {
+    if (!LibraryReady() || !bytes) return nullptr;
+    const std::int64_t length = knownFrames >= 0 ? knownFrames : ExactLength(*bytes);
+    Mpg123 decoder = OpenDecoder();
+    if (!decoder) return nullptr;
+    auto feeder = std::make_unique<Feeder>(*bytes);
     off_t frameNumber = 0;
     unsigned char* audio = nullptr;
-    std::size_t bytes = 0;
-    long formatRate = 0;
+    std::size_t size = 0;
+    int result = MPG123_NEED_MORE;
+    do {
+        result = mpg123_decode_frame(decoder.get(), &frameNumber, &audio, &size);
+    } while (result == MPG123_NEED_MORE && feeder->FeedMore(decoder.get()));
+    long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_decode_frame(handle->decoder.get(), &frameNumber, &audio, &bytes) != MPG123_NEW_FORMAT ||
-        mpg123_getformat(handle->decoder.get(), &formatRate, &channels, &encoding) != MPG123_OK || formatRate != rate ||
-        channels != 2)
+    if (result != MPG123_NEW_FORMAT || mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK ||
+        channels < 1 || channels > 2)
         return nullptr;
-    return std::unique_ptr<Mp3Stream>(new Mp3Stream(std::move(handle), static_cast<int>(length)));
+    return std::make_unique<Mp3Source>(std::move(bytes), std::move(feeder), std::move(decoder), static_cast<int>(rate),
+                                       channels, length);
 }
 
-Mp3Stream::Piece Mp3Stream::Decode(std::int16_t* out, int room, int want) {
-    Piece piece;
-    while (piece.frames < want) {
-        off_t frameNumber = 0;
-        unsigned char* audio = nullptr;
-        std::size_t bytes = 0;
-        const int result = mpg123_decode_frame(handle_->decoder.get(), &frameNumber, &audio, &bytes);
-        // A change of format mid-way breaks the stream, as it fails DecodeMp3.
-        if (result != MPG123_OK) return piece;
-        const auto frames = static_cast<int>(bytes / (2 * sizeof(std::int16_t)));
-        const int fits = std::min(frames, room - piece.frames);
-        std::memcpy(out + 2 * static_cast<std::size_t>(piece.frames), audio,
-                    2 * sizeof(std::int16_t) * static_cast<std::size_t>(fits));
-        piece.frames += fits;
-        if (fits < frames) return piece;  // more than its length: not the file the tag described
-    }
-    piece.more = true;
-    return piece;
-}
-
-}  // namespace kit
+}  // namespace kit::audio

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/audio/SoundCache.h"
+
 namespace kit::audio {
 
 std::int32_t GainFromVolume(int volume) {
@@ -16,7 +18,13 @@ std::int32_t GainFromVolume(int volume) {
 Sound::Sound(std::string path, std::shared_ptr<const SoundData> data, int voices)
     : path_(std::move(path)),
       data_(std::move(data)),
-      voices_(static_cast<std::size_t>(std::clamp(voices, 1, kMaxVoices))) {}
+      voices_(static_cast<std::size_t>(std::clamp(voices, 1, kMaxVoices))) {
+    if (!data_->IsLong()) return;
+    for (Voice& voice : voices_) {
+        voice.feed = std::make_shared<VoiceFeed>(data_->Reopen(), data_->Held(), data_->Frames());
+        AddFeed(voice.feed);
+    }
+}
 
 void Sound::Start(bool loop, bool fromStart) {
     Voice& voice = voices_[turn_];
@@ -56,12 +64,20 @@ void Sound::MixInto(std::int32_t* mix, int frames, bool waitForDecoder) {
     if (!data_->Ready().ended) data_->NotePlayed(furthest);
 }
 
+void Sound::Add(const std::int16_t* from, int count, std::int32_t* mix) const {
+    for (int i = 0; i < 2 * count; ++i) mix[i] += (from[i] * gain_ + 0x8000) >> 16;
+}
+
 void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const {
+    if (voice.feed) {
+        MixLongVoice(voice, mix, frames, waitForDecoder);
+        return;
+    }
     const std::int16_t* samples = data_->Samples();
     while (voice.playing) {
         // Waiting here too when the block is done: a voice that reached the end of the sound
         // leaves it at once, as it always did, and not one block later.
-        if (waitForDecoder) data_->WaitFor(voice.position);
+        if (waitForDecoder) WaitForFrame(*data_, voice.position);
         const SoundData::Progress progress = data_->Ready();
         if (voice.position >= progress.ready) {
             if (!progress.ended) return;  // the decoder is behind: hold this place
@@ -72,8 +88,45 @@ void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDe
         }
         if (frames == 0) return;
         const int count = std::min(frames, progress.ready - voice.position);
-        const std::int16_t* from = samples + 2 * static_cast<std::size_t>(voice.position);
-        for (int i = 0; i < 2 * count; ++i) mix[i] += (from[i] * gain_ + 0x8000) >> 16;
+        Add(samples + 2 * static_cast<std::size_t>(voice.position), count, mix);
+        mix += 2 * count;
+        frames -= count;
+        voice.position += count;
+    }
+}
+
+// The head comes from the shared samples, decoded whole at load; the rest from the voice's feed.
+void Sound::MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const {
+    const int head = data_->Held();
+    VoiceFeed& feed = *voice.feed;
+    while (voice.playing) {
+        if (voice.position >= data_->Frames()) {
+            voice.position = 0;  // a loop goes back to the very beginning
+            voice.playing = voice.looping;
+            continue;
+        }
+        if (frames == 0) return;
+        const std::int16_t* from = nullptr;
+        int count = 0;
+        if (voice.position < head) {
+            feed.ExpectHead();
+            from = data_->Samples() + 2 * static_cast<std::size_t>(voice.position);
+            count = std::min(frames, head - voice.position);
+        } else {
+            count = std::min(frames, feed.Peek(voice.position, &from));
+            if (count == 0) {
+                if (feed.Stopped()) {
+                    // The file broke off, or the decoder stopped: the sound ends here.
+                    voice.position = data_->Frames();
+                    continue;
+                }
+                if (!waitForDecoder) return;  // the decoder is behind: hold this place
+                feed.WaitFor(voice.position);
+                continue;
+            }
+        }
+        Add(from, count, mix);
+        if (voice.position >= head) feed.Consume(count);  // only now may the decoder write there again
         mix += 2 * count;
         frames -= count;
         voice.position += count;

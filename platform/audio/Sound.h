@@ -44,9 +44,12 @@ private:
         int position = 0;
         bool playing = false;
         bool looping = false;
+        std::shared_ptr<VoiceFeed> feed;  // a long sound's frames past its head
     };
 
     void MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const;
+    void MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const;
+    void Add(const std::int16_t* from, int count, std::int32_t* mix) const;
 
     std::string path_;
     std::shared_ptr<const SoundData> data_;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -40,6 +41,8 @@ struct Cache {
     std::map<std::string, Entry> entries;
     std::deque<std::string> queue;  // prefetched files not opened yet
     std::vector<Job> jobs;
+    const SoundStream* working = nullptr;  // the job the thread decodes with the mutex let go
+    std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
     std::thread worker;
     bool stopping = false;
     std::uint64_t clock = 0;
@@ -65,19 +68,34 @@ void Trim(Cache& cache) {
     }
 }
 
+constexpr std::int64_t kSilent = std::int64_t{1} << 32;
+constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
+
 // How soon a stream's next piece is needed, lowest first: the frame loop waiting on it; then
 // sounds playing, the one with the least decoded ahead of its voices first; then sounds loaded
 // (held beyond this job and the cache's entry) but silent, the least decoded first; then
 // prefetched files in order, so that prefetching finishes a file before it starts the next.
 std::int64_t Urgency(const SoundStream& stream, std::size_t order) {
-    constexpr std::int64_t kSilent = std::int64_t{1} << 32;
-    constexpr std::int64_t kPrefetched = std::int64_t{1} << 40;
     const SoundData& data = *stream.Data();
     if (data.Awaited()) return 0;
     const std::int64_t ready = data.Ready().ready;
     if (const int played = data.Played(); played >= 0) return 1 + std::max<std::int64_t>(ready - played, 0);
     if (stream.Data().use_count() > 2) return kSilent + ready;
     return kPrefetched + static_cast<std::int64_t>(order);
+}
+
+// The feed most in need, or null. Feeds whose voices are gone are dropped. The caller holds the mutex.
+VoiceFeed* NextFeed(Cache& cache, std::int64_t* urgency) {
+    std::erase_if(cache.feeds, [](const auto& feed) { return feed.use_count() == 1; });
+    VoiceFeed* next = nullptr;
+    for (const auto& feed : cache.feeds) {
+        const std::int64_t need = feed->Urgency();
+        if (need >= 0 && (!next || need < *urgency)) {
+            next = feed.get();
+            *urgency = need;
+        }
+    }
+    return next;
 }
 
 SoundStream* NextJob(Cache& cache) {
@@ -94,9 +112,11 @@ SoundStream* NextJob(Cache& cache) {
 }
 
 void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream* stream) {
+    cache.working = stream;
     lock.unlock();
     stream->Continue(kPieceFrames);
     lock.lock();
+    cache.working = nullptr;
     if (!stream->Ended()) return;
     // Found again: the game thread may have added jobs meanwhile.
     std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
@@ -142,19 +162,51 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
     Keep(cache, path, identity, std::move(stream));
 }
 
+// One bounded piece of decoding work, the most urgent there is: a quarter of a second of one
+// sound, a step of a feed, or opening one file. False when there is none. The caller holds
+// the mutex, which is let go while working. (The thread below is the only place that loops
+// on this; a platform without threads can call it between frames instead.)
+bool DecodeOnePiece(Cache& cache, std::unique_lock<std::mutex>& lock) {
+    std::int64_t feedUrgency = 0;
+    VoiceFeed* feed = NextFeed(cache, &feedUrgency);
+    SoundStream* stream = NextJob(cache);
+    // Every prefetched file is opened (its length found, its start decoded) before any is
+    // decoded further: a load then never has to walk a long file in the frame loop.
+    if (stream && Urgency(*stream, 0) >= kPrefetched && !cache.queue.empty()) stream = nullptr;
+    if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
+        // Held while it works: its voice may go meanwhile.
+        const std::shared_ptr<VoiceFeed> held =
+            *std::find_if(cache.feeds.begin(), cache.feeds.end(), [&](const auto& f) { return f.get() == feed; });
+        lock.unlock();
+        held->Fill(kPieceFrames);
+        lock.lock();
+    } else if (stream) {
+        DecodeAPiece(cache, lock, stream);
+    } else if (!cache.queue.empty()) {
+        OpenQueued(cache, lock);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Work(Cache* state) {
     // Behind the game thread on a shared core: a pass must not wait on decoding that is
-    // seconds ahead of what plays. Lowering its own priority needs no rights.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNice);
+    // seconds ahead of what plays. Lowering its own priority needs no rights; it stays that
+    // far behind the game's own, whatever that is.
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + kDecoderNice);
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
-        if (SoundStream* stream = NextJob(cache))
-            DecodeAPiece(cache, lock, stream);
-        else if (!cache.queue.empty())
-            OpenQueued(cache, lock);
-        else
+        if (DecodeOnePiece(cache, lock)) continue;
+        if (cache.feeds.empty()) {
             cache.work.wait(lock);
+        } else {
+            // Voices free room in their feeds without telling anyone (the device's callback
+            // must not take this lock): look again soon.
+            cache.work.wait_for(lock, std::chrono::milliseconds(5));
+        }
     }
 }
 
@@ -172,6 +224,8 @@ void StopWorker(Cache& cache) {
     }
     for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
+    for (const auto& feed : cache.feeds) feed->Stop();
+    cache.feeds.clear();
     cache.stopping = false;
 }
 
@@ -211,6 +265,39 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
     std::sort(found.begin(), found.end());
     return found;
 }
+
+void WaitForFrame(const SoundData& data, int frame) {
+    Cache& cache = State();
+    while (!data.Has(frame)) {
+        std::unique_lock lock(cache.mutex);
+        const auto job = std::find_if(cache.jobs.begin(), cache.jobs.end(),
+                                      [&](const Job& j) { return j->Data().get() == &data; });
+        if (job == cache.jobs.end()) {
+            lock.unlock();
+            data.WaitFor(frame);  // finished meanwhile, or abandoned
+            return;
+        }
+        if (job->get() == cache.working) {
+            lock.unlock();
+            data.WaitFor(std::min(frame, data.Ready().ready));  // the thread's piece, then look again
+            continue;
+        }
+        // The frame loop decodes it itself rather than sleep while a busy machine gives the
+        // thread, ten steps below it, no time; the mutex keeps the thread off it meanwhile.
+        (*job)->Continue(kPieceFrames);
+        if ((*job)->Ended()) cache.jobs.erase(job);
+    }
+}
+
+void AddFeed(std::shared_ptr<VoiceFeed> feed) {
+    Cache& cache = State();
+    std::lock_guard lock(cache.mutex);
+    cache.feeds.push_back(std::move(feed));
+    StartWorker(cache);
+    cache.work.notify_one();
+}
+
+void WakeDecoder() { State().work.notify_one(); }
 
 void ClearSoundCache() {
     Cache& cache = State();

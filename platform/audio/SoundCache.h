@@ -2,7 +2,7 @@
 //
 // A scene change loads its music again; decoding a minute of MP3 costs tens of
 // milliseconds, several dropped frames exactly when the player presses Enter. So a load
-// decodes only the start of an MP3 and a thread decodes the rest while it plays; the same
+// decodes only the start of a sound and a thread decodes the rest while it plays; the same
 // thread decodes the data folder's sounds ahead from start-up, and every later load of an
 // unchanged file gets the same samples, finished or still filling.
 #pragma once
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/SoundData.h"
+#include "platform/audio/VoiceFeed.h"
 
 namespace kit::audio {
 
@@ -25,6 +26,15 @@ void Prefetch(std::vector<std::string> paths);
 
 // The sound files under `folder` (recursively, .mp3 and .wav), sorted; at most `limit`.
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);
+
+// Returns once `frame` of `data` is readable or the sound ended before it, decoding pieces
+// itself while the decoder thread is not at work on that sound.
+void WaitForFrame(const SoundData& data, int frame);
+
+// Has the decoder thread keep `feed` filled for as long as its voice exists.
+void AddFeed(std::shared_ptr<VoiceFeed> feed);
+// A feed's reader waits, or sent its feed elsewhere: the thread should look again now.
+void WakeDecoder();
 
 // Stops the decoder thread between two pieces (sounds still decoding end where they are)
 // and forgets every decoded sound.

@@ -3,6 +3,7 @@
 // Decoding a minute of music at load costs tens of milliseconds, dropped frames on a scene
 // change. A streamed sound knows its exact length from the start and gets its whole buffer
 // at once, so the mixer can read the part already decoded while the decoder writes further on.
+// A long one holds only its head here; its voices read the rest through their own feeds.
 #pragma once
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/SoundDecode.h"
+#include "platform/audio/VoiceFeed.h"
 
 namespace kit::audio {
 
@@ -28,16 +30,27 @@ public:
     explicit SoundData(Pcm pcm);
     // Room for `frames` stereo frames (at least 1), written in order by one decoder thread.
     explicit SoundData(int frames);
+    // A long sound of `frames` frames that holds only its first `head` frames (written as
+    // above); each voice reads the rest through a VoiceFeed of its own made by `reopen`.
+    SoundData(int frames, int head, ConverterFactory reopen);
     SoundData(const SoundData&) = delete;
     SoundData& operator=(const SoundData&) = delete;
 
     // The length the file declared: the sound's length unless the decode breaks off early.
     int Frames() const { return frames_; }
-    std::size_t Bytes() const { return static_cast<std::size_t>(frames_) * 2 * sizeof(std::int16_t); }
+    // The frames held here: all of them, or a long sound's head.
+    int Held() const { return held_; }
+    bool IsLong() const { return static_cast<bool>(reopen_); }
+    const ConverterFactory& Reopen() const { return reopen_; }
+    std::size_t Bytes() const { return static_cast<std::size_t>(held_) * 2 * sizeof(std::int16_t); }
     const std::int16_t* Samples() const { return samples_; }
     Progress Ready() const;
     // Blocks until `frame` is readable or the sound has ended before it.
     void WaitFor(int frame) const;
+    bool Has(int frame) const {
+        const Progress progress = Ready();
+        return frame < progress.ready || progress.ended;
+    }
     // Someone is blocked in WaitFor: the decoder should turn to this sound first.
     bool Awaited() const { return waiters_.load(std::memory_order_relaxed) > 0; }
     // The mixer's note of how far its voices stand (-1: none playing), so that the decoder
@@ -47,7 +60,7 @@ public:
 
     // The decoder's side. Where the next frames go, and how many still fit.
     std::int16_t* Tail() { return writable_ + 2 * static_cast<std::size_t>(Ready().ready); }
-    int Room() const { return frames_ - Ready().ready; }
+    int Room() const { return held_ - Ready().ready; }
     // Makes `frames` more frames readable (at most Room()).
     void Publish(int frames);
     // No more frames will come: the length is what was published.
@@ -62,6 +75,8 @@ private:
     std::int16_t* writable_ = nullptr;
     const std::int16_t* samples_ = nullptr;
     int frames_ = 0;
+    int held_ = 0;
+    ConverterFactory reopen_;
     // Frames ready, with kEnded set once nothing more comes: one atomic, so the mixer always
     // sees the two together.
     std::atomic<std::uint32_t> progress_{0};

@@ -1,4 +1,4 @@
-// Turning a sound file into the mixer's PCM: whole, at load, s16 stereo at 44100 Hz.
+// Turning a sound file into the mixer's PCM: whole, s16 stereo at 44100 Hz.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,14 @@
 #include <vector>
 
 namespace kit {
+namespace audio {
+class SoundSource;
+}
 
 // Longer sounds are refused: ten minutes is already far more than any music of the game.
 constexpr int kMaxSoundSeconds = 600;
+// Ten minutes of 48 kHz float stereo fits; a bigger file is not a sound of ours.
+constexpr std::size_t kMaxSoundFileBytes = std::size_t{256} << 20;
 constexpr int kMaxSoundFrames = kMaxSoundSeconds * 44100;
 
 // A decoded sound: interleaved left/right s16 samples at 44100 Hz.
@@ -23,6 +28,8 @@ struct Pcm {
 // longer than kMaxSoundSeconds.
 bool DecodeSoundMemory(const std::uint8_t* data, std::size_t size, Pcm* out);
 bool DecodeSoundFile(const std::string& path, Pcm* out);
+// The rest of an opened file, read to its end and converted in one go.
+bool DecodeWhole(audio::SoundSource& source, Pcm* out);
 
 // The whole file, unless it is missing, empty or bigger than any sound of ours.
 bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>* bytes);

@@ -1,46 +1,59 @@
-// Sound files to SoundData: MP3s of known length a piece at a time, everything else whole.
+// Sound files to SoundData: a piece at a time when the length is known, else whole.
 #include "platform/audio/SoundStream.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "platform/audio/Mp3Decode.h"
+#include "platform/audio/SoundBytes.h"
+#include "platform/audio/SoundDecode.h"
 
 namespace kit::audio {
 
-SoundStream::~SoundStream() = default;
-
-std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, int firstFrames) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadSoundFile(path, &bytes)) return nullptr;
+std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, int firstFrames, int longFrames) {
+    std::unique_ptr<SoundSource> source = OpenSoundSource(BytesOfFile(path, kMaxSoundFileBytes));
+    if (!source) return nullptr;
     std::unique_ptr<SoundStream> stream(new SoundStream);
-    if (!IsWavData(bytes.data(), bytes.size()))
-        stream->mp3_ = Mp3Stream::Open(bytes.data(), bytes.size(), kSampleRate, kMaxSoundSeconds);
-    if (stream->mp3_) {
-        stream->data_ = std::make_shared<SoundData>(stream->mp3_->Frames());
-        // A short sound, an effect, is decoded whole here: the thread would only add a wait.
-        const int frames = stream->mp3_->Frames();
-        stream->Continue(frames - firstFrames < kPieceFrames ? frames : firstFrames);
-        if (stream->data_->Ready().ready > 0) return stream;
-        stream->mp3_.reset();  // broke at once: the whole decode says what it is
+    if (source->Frames() < 0) {
+        // Only decoding it all tells how long it is: done here, at once.
+        Pcm pcm;
+        if (!DecodeWhole(*source, &pcm)) return nullptr;
+        stream->data_ = std::make_shared<SoundData>(std::move(pcm));
+        return stream;
     }
-    Pcm pcm;
-    if (!DecodeSoundMemory(bytes.data(), bytes.size(), &pcm)) return nullptr;
-    stream->data_ = std::make_shared<SoundData>(std::move(pcm));
+    const std::int64_t fileFrames = source->Frames();
+    stream->converter_ = std::make_unique<Converter>(std::move(source));
+    const std::int64_t frames = stream->converter_->Frames();
+    if (frames <= 0 || frames > kMaxSoundFrames) return nullptr;
+    const auto length = static_cast<int>(frames);
+    if (length > longFrames) {
+        ConverterFactory reopen = [path, fileFrames]() -> std::unique_ptr<Converter> {
+            std::unique_ptr<SoundSource> again = OpenSoundSource(BytesOfFile(path, kMaxSoundFileBytes), fileFrames);
+            return again ? std::make_unique<Converter>(std::move(again)) : nullptr;
+        };
+        stream->data_ = std::make_shared<SoundData>(length, std::min(firstFrames, length), std::move(reopen));
+        stream->Continue(firstFrames);  // the head, whole: the voices' feeds do the rest
+        if (!stream->Ended()) stream->Abandon();
+    } else {
+        stream->data_ = std::make_shared<SoundData>(length);
+        // A short sound, an effect, is decoded whole here: the thread would only add a wait.
+        stream->Continue(length - firstFrames < kPieceFrames ? length : firstFrames);
+    }
+    if (stream->data_->Ready().ready == 0) return nullptr;  // broke at once
     return stream;
 }
 
 void SoundStream::Continue(int frames) {
-    if (!mp3_) return;
-    const Mp3Stream::Piece piece = mp3_->Decode(data_->Tail(), data_->Room(), frames);
-    data_->Publish(piece.frames);
-    if (!piece.more || data_->Ready().ended) Abandon();
+    if (!converter_) return;
+    const int count = std::min(frames, data_->Room());
+    const int made = converter_->Produce(data_->Tail(), count);
+    data_->Publish(made);
+    if (made < count || data_->Ready().ended) Abandon();
 }
 
 void SoundStream::Abandon() {
-    if (!mp3_) return;
+    if (!converter_) return;
     data_->End();
-    mp3_.reset();  // the decoder and its copy of the file go now, not with the sound
+    converter_.reset();  // the decoder and its file go now, not with the sound
 }
 
 }  // namespace kit::audio

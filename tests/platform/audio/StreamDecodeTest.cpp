@@ -1,4 +1,4 @@
-// MP3s decoded a piece at a time: the same samples as a whole decode, and whole decodes when the length is unsure.
+// MP3s decoded a piece at a time while they play, and whole decodes when the length is unsure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Mp3Decode.h"
 #include "platform/audio/SoundCache.h"
 #include "platform/audio/SoundStream.h"
 #include "tests/platform/audio/SoundTestBase.h"
@@ -15,10 +14,9 @@ namespace kit::test {
 namespace {
 
 // 2 s at 44.1 kHz stereo, 440 Hz left and 660 Hz right, with LAME's Info tag (made with sox
-// and `lame -b 96`); its first frame, the tag, is 313 bytes long.
+// and `lame -b 96`).
 constexpr const char* kChordMp3 = LORIMELL_AUDIO_FIXTURES "/chord.mp3";
 constexpr int kChordFrames = 88200;
-constexpr std::size_t kTagFrameBytes = 313;
 constexpr const char* kToneMp3 = LORIMELL_AUDIO_FIXTURES "/tone.mp3";  // mono 22050 Hz, no tag
 
 std::vector<std::int16_t> WholeDecode(const std::string& path) {
@@ -34,39 +32,12 @@ std::vector<std::int16_t> SamplesOf(const audio::SoundData& data) {
     return {data.Samples(), data.Samples() + 2 * static_cast<std::size_t>(progress.ready)};
 }
 
-TEST(Mp3Stream, GivesTheWholeDecodesSamplesInPiecesOfAnySize) {
-    const std::vector<std::uint8_t> bytes = ReadBytes(kChordMp3);
-    const std::vector<std::int16_t> whole = WholeDecode(kChordMp3);
-    ASSERT_EQ(whole.size(), 2u * kChordFrames);
-    for (const int piece : {1, 1000, audio::kPieceFrames, 10 * kChordFrames}) {
-        auto stream = Mp3Stream::Open(bytes.data(), bytes.size(), audio::kSampleRate, kMaxSoundSeconds);
-        ASSERT_NE(stream, nullptr);
-        EXPECT_EQ(stream->Frames(), kChordFrames);  // known before anything is decoded
-        std::vector<std::int16_t> out(whole.size() + 4000, 7);
-        int written = 0;
-        for (;;) {
-            const Mp3Stream::Piece got = stream->Decode(out.data() + 2 * written, kChordFrames - written, piece);
-            EXPECT_TRUE(got.frames >= piece || !got.more) << piece;
-            written += got.frames;
-            if (!got.more) break;
-        }
-        ASSERT_EQ(written, kChordFrames) << piece;
-        out.resize(whole.size());
-        EXPECT_EQ(out, whole) << piece;
-    }
-}
-
 struct UnsureFile {
     const char* name;
     std::vector<std::uint8_t> (*bytes)();
 };
 
 const UnsureFile kUnsureFiles[] = {
-    {"WithoutItsInfoTag",
-     [] {
-         const auto bytes = ReadBytes(kChordMp3);
-         return std::vector<std::uint8_t>(bytes.begin() + kTagFrameBytes, bytes.end());
-     }},
     {"CutInTheMiddle",
      [] {
          auto bytes = ReadBytes(kChordMp3);
@@ -80,7 +51,6 @@ const UnsureFile kUnsureFiles[] = {
          bytes.insert(bytes.end(), copy.begin(), copy.end());
          return bytes;
      }},
-    {"MonoAt22050", [] { return ReadBytes(kToneMp3); }},
 };
 
 class UnsureLength : public ::testing::TestWithParam<UnsureFile> {
@@ -88,11 +58,10 @@ protected:
     void TearDown() override { audio::Shutdown(); }
 };
 
-// Only an exact length may size the buffer up front; anything else is decoded whole at load,
-// giving what it always gave.
+// Only an exact length may size the buffer up front: a file whose Info tag counts other frames
+// than it holds is decoded whole at load, giving what it always gave.
 TEST_P(UnsureLength, IsNotStreamedAndLoadsAsTheWholeDecode) {
     const std::vector<std::uint8_t> bytes = GetParam().bytes();
-    EXPECT_EQ(Mp3Stream::Open(bytes.data(), bytes.size(), audio::kSampleRate, kMaxSoundSeconds), nullptr);
     const std::string path = TempPath("unsure.mp3");
     WriteBytes(path, bytes);
     const auto stream = audio::SoundStream::Open(path, audio::kFirstPieceFrames);
