@@ -3,10 +3,7 @@
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -145,7 +142,7 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
 void Work(Cache* state) {
     // Behind the game thread on a shared core: a pass must not wait on decoding that is
     // seconds ahead of what plays. Lowering its own priority needs no rights.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNice);
+    LowerThisThreadPriority(kDecoderNice);
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {
