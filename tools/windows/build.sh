@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows on Debian 12 and writes
 # dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the font with its
-# licence and README.txt. Also builds lorimell-sim.exe for the tests under wine.
+# licence and README.txt. Also builds lorimell-sim.exe and the unit tests for the tests under wine.
 # Usage: tools/windows/build.sh [BUILD_DIR]   (default build-win64)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -25,15 +25,15 @@ fi
 LORIMELL_WIN_PREFIX=$(tools/windows/deps.sh)
 export LORIMELL_WIN_PREFIX
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" -DLORIMELL_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim
+  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim windows_unit_tests
 
 font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
 cp "$font" "$build/bin/"
 
 # Only Windows' own DLLs may be imported: anything else would be missing on a player's machine.
 allowed='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|version|advapi32|setupapi|shell32|msvcrt|psapi|dinput8|hid|cfgmgr32|api-ms-win-crt-[a-z0-9-]+)\.dll$'
-for exe in "$build/bin/lorimell-catch.exe" "$build/bin/lorimell-sim.exe"; do
+for exe in "$build"/bin/*.exe; do
   foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
     grep -Ev "$allowed" || true)
   if [ -n "$foreign" ]; then

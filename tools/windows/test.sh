@@ -10,7 +10,7 @@ root=$PWD
 win=$root/${1:-build-win64}
 linux=$root/${2:-build}
 
-packages=(wine wine64 xvfb xdotool x11-utils imagemagick unzip)
+packages=(wine wine64 xvfb xdotool x11-utils imagemagick unzip bc)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -95,6 +95,92 @@ for course in normal extra; do
     check "$course course: frame $shot identical" [ "$differing" = 0 ]
   done
 done
+
+# The real game from the zip, unpacked into a folder with a space and non-ASCII letters.
+zip=$(ls "$root"/dist/lorimell-catch-*-win64.zip | head -1)
+mkdir -p "$work/Spiele für Lorimell"
+unzip -q "$zip" -d "$work/Spiele für Lorimell"
+game=$(echo "$work/Spiele für Lorimell"/lorimell-catch-*-win64)
+started=0
+start_game() {  # start_game NAME: the exe in $game; exit code later in $work/NAME.exit
+  local name=$1
+  # Wine has no audio device here: SDL's disk driver stands in for one, so that the sound
+  # can be looked at.
+  (cd "$game" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$work/$name.raw")" \
+    wine lorimell-catch.exe >"$work/$name.log" 2>&1; echo $? >"$work/$name.exit") &
+  started=$(date +%s%N)
+  window=
+  for _ in $(seq 300); do
+    window=$(xdotool search --name '^LORIMELL CATCH!$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+press() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; }
+exits_with() {  # exits_with NAME CODE: the game ended within 20 s with CODE
+  for _ in $(seq 200); do [ -s "$work/$1.exit" ] && break; sleep 0.1; done
+  [ "$(cat "$work/$1.exit" 2>/dev/null)" = "$2" ]
+}
+seconds_since() { echo "scale=2; ($(date +%s%N) - $1) / 1000000000" | bc; }
+differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
+not_silent() { [ "$(tr -d '\0' <"$1" | head -c 1 | wc -c)" = 1 ]; }
+
+start_game title
+check "real exe: window titled LORIMELL CATCH! opens" [ -n "$window" ]
+echo "     window after $(seconds_since "$started") s"
+sleep 2
+import -window "$window" "$work/title.png"
+check "real exe: 640x480 window" [ "$(identify -format %wx%h "$work/title.png")" = 640x480 ]
+check "real exe: window has its icon" bash -c "xprop -id $window _NET_WM_ICON | grep -q ', '"
+title_diff=$(differing "$work/title.png" "$work/normal/linux/shot-1.png")
+echo "     title frame vs lorimell-sim's: $title_diff pixels differ"
+check "real exe: title frame matches lorimell-sim's" [ "$title_diff" = 0 ]
+check "real exe: sound not silent on the title" not_silent "$work/title.raw"
+press Return
+sleep 2
+import -window "$window" "$work/stage.png"
+stage_diff=$(differing "$work/title.png" "$work/stage.png")
+check "real exe: Enter starts the stage" [ "$stage_diff" -gt 30000 ]
+press Escape
+check "real exe: Escape quits with exit code 0" exits_with title 0
+
+# A course started near its end: the marker is written when the closing texts appear, about
+# 1618 passes after Enter (stage frame 9080 to 10698). That run also checks the pacing: the
+# broken pacer ran 600 passes in a fraction of a second, and 60 passes per second is the aim.
+echo 9080 >"$game/StartFrame.txt"
+start_game marker
+press Return
+begun=$(date +%s%N)
+for _ in $(seq 1200); do [ -f "$game/UnlockExtraMode.txt" ] && break; sleep 0.1; done
+took=$(seconds_since "$begun")
+check "real exe: marker written in the working folder" [ -f "$game/UnlockExtraMode.txt" ]
+echo "     1618 passes in $took s: $(echo "scale=1; 1618 / $took" | bc) passes/s"
+check "real exe: no faster than 600 passes in 9.5 s" [ "$(echo "$took * 600 / 9.5 >= 1618" | bc)" = 1 ]
+press Escape
+check "real exe: quits with exit code 0 after the course" exits_with marker 0
+
+# A working folder where the marker cannot be written (a folder of its name in the way).
+rm -f "$game/UnlockExtraMode.txt"
+mkdir "$game/UnlockExtraMode.txt"
+echo 10600 >"$game/StartFrame.txt"
+start_game blocked
+press Return
+sleep 4
+check "real exe: plays on when the marker cannot be written" [ ! -s "$work/blocked.exit" ]
+press Escape
+check "real exe: quits with exit code 0 then too" exits_with blocked 0
+
+# The unit tests built for Windows (see tools/windows/UnitTests.cmake), headless as in CTest.
+check "unit tests under wine" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  wine "$win/bin/windows_unit_tests.exe" --gtest_brief=1
+
+# The bad-data table (missing, cut-short and wrong-format files, hostile courses) through
+# lorimell-sim.exe: the same rows and checks as the Linux suite's bad_data_test.
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$sim_win" >"$win/wine-lorimell-sim"
+chmod +x "$win/wine-lorimell-sim"
+cmake -S "$root" -B "$linux" -DLORIMELL_WINE_SIM="$win/wine-lorimell-sim" >/dev/null
+cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine >/dev/null
+check "bad data through lorimell-sim.exe" "$linux/tests/hardening/bad_data_test_wine" --gtest_brief=1
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
