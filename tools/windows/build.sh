@@ -32,7 +32,7 @@ font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
 cp "$font" "$build/bin/"
 
 # Only Windows' own DLLs may be imported: anything else would be missing on a player's machine.
-allowed='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|version|advapi32|setupapi|shell32|msvcrt|psapi|dinput8|hid|cfgmgr32|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+allowed='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|version|advapi32|setupapi|shell32|shlwapi|msvcrt|psapi|dinput8|hid|cfgmgr32|api-ms-win-crt-[a-z0-9-]+)\.dll$'
 for exe in "$build"/bin/*.exe; do
   foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
     grep -Ev "$allowed" || true)

@@ -34,15 +34,16 @@ fetch_source() {
   local source=$1 version=$2 work candidate
   work=$(mktemp -d "$cache/src.XXXXXX")
   for candidate in "$version" $(apt-cache showsrc "$source" | sed -n 's/^Version: //p' | sort -rV | uniq); do
-    # A missing signature makes apt-get source stop before extracting: extract unchecked then.
-    if (cd "$work" && apt-get source -qq --download-only "$source=$candidate" >/dev/null 2>&1); then
-      (cd "$work" && dpkg-source --no-check -x ./*.dsc src >/dev/null)
+    # An upstream signature missing from the archive makes apt-get source fail after fetching
+    # the rest (mpg123), so success is judged by the unchecked extraction instead.
+    (cd "$work" && apt-get source -qq --download-only "$source=$candidate" >/dev/null 2>&1) || true
+    if compgen -G "$work/*.dsc" >/dev/null && (cd "$work" && dpkg-source --no-check -x ./*.dsc src >/dev/null 2>&1); then
       echo "$candidate" >"$work/source-version"
       [ "$candidate" = "$version" ] || echo "  $source $version cannot be fetched; using $candidate" >&2
       echo "$work"
       return
     fi
-    rm -f "$work"/*
+    rm -rf "${work:?}"/*
   done
   echo "No source of $source can be fetched" >&2
   return 1
@@ -56,7 +57,7 @@ cached() {
   if [ ! -f "$prefix/.done" ]; then
     echo "Building $name $version for Windows..." >&2
     rm -rf "$prefix"
-    work=$(fetch_source "$source" "$version")
+    work=$(fetch_source "$source" "$version") || exit 1
     "build_$name" "$work/src" "$prefix" >"$work/build.log" 2>&1 || {
       tail -40 "$work/build.log" >&2
       exit 1
@@ -107,8 +108,9 @@ build_sdl2_ttf() {
 build_mpg123() {
   (
     cd "$1"
-    ./configure --host=$host --prefix="$2" --disable-shared --enable-static --disable-components \
-      --enable-libmpg123 --with-cpu=x86-64
+    # The decoder only: no audio output modules, and none of the host's libraries found.
+    PKG_CONFIG_LIBDIR=/nonexistent ./configure --host=$host --prefix="$2" --disable-shared --enable-static \
+      --with-cpu=x86-64 --with-audio=dummy --with-default-audio=dummy --disable-modules
     make -j"$jobs"
     make install
   )
@@ -140,16 +142,16 @@ done
 # Each library finds those built before it through the toolchain file's search roots.
 export LORIMELL_WIN_PREFIX=
 add() { LORIMELL_WIN_PREFIX+=${LORIMELL_WIN_PREFIX:+:}$1; }
-p=$(cached zlib zlib "${versions[0]}")
+p=$(cached zlib zlib "${versions[0]}") || exit 1
 add "$p"
-p=$(cached png libpng1.6 "${versions[1]}")
+p=$(cached png libpng1.6 "${versions[1]}") || exit 1
 add "$p"
-p=$(cached freetype freetype "${versions[2]}")
+p=$(cached freetype freetype "${versions[2]}") || exit 1
 add "$p"
-p=$(cached sdl2 libsdl2 "${versions[3]}")
+p=$(cached sdl2 libsdl2 "${versions[3]}") || exit 1
 add "$p"
-p=$(cached sdl2_ttf libsdl2-ttf "${versions[4]}")
+p=$(cached sdl2_ttf libsdl2-ttf "${versions[4]}") || exit 1
 add "$p"
-p=$(cached mpg123 mpg123 "${versions[5]}")
+p=$(cached mpg123 mpg123 "${versions[5]}") || exit 1
 add "$p"
 echo "$LORIMELL_WIN_PREFIX"
