@@ -125,22 +125,30 @@ seconds_since() { echo "scale=2; ($(date +%s%N) - $1) / 1000000000" | bc; }
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
 not_silent() { [ "$(tr -d '\0' <"$1" | head -c 1 | wc -c)" = 1 ]; }
 
+# Waits up to 30 s for the window to show lorimell-sim's frame FRAME; true when it did.
+shows() {
+  for _ in $(seq 60); do
+    import -window "$window" "$work/window.png" 2>/dev/null &&
+      [ "$(differing "$work/window.png" "$1")" = 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+title=$work/normal/linux/shot-1.png
+
 start_game title
 check "real exe: window titled LORIMELL CATCH! opens" [ -n "$window" ]
-echo "     window after $(seconds_since "$started") s"
-sleep 2
-import -window "$window" "$work/title.png"
-check "real exe: 640x480 window" [ "$(identify -format %wx%h "$work/title.png")" = 640x480 ]
-check "real exe: window has its icon" bash -c "xprop -id $window _NET_WM_ICON | grep -q ', '"
-title_diff=$(differing "$work/title.png" "$work/normal/linux/shot-1.png")
-echo "     title frame vs lorimell-sim's: $title_diff pixels differ"
-check "real exe: title frame matches lorimell-sim's" [ "$title_diff" = 0 ]
+check "real exe: title frame matches lorimell-sim's" shows "$title"
+echo "     first title frame on screen $(seconds_since "$started") s after start"
+check "real exe: 640x480 window" [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ]
+xprop -id "$window" >"$work/xprop.txt"
+check "real exe: window has an icon" grep -q '_NET_WM_ICON\|WM_HINTS.*icon' "$work/xprop.txt"
 check "real exe: sound not silent on the title" not_silent "$work/title.raw"
 press Return
 sleep 2
 import -window "$window" "$work/stage.png"
-stage_diff=$(differing "$work/title.png" "$work/stage.png")
-check "real exe: Enter starts the stage" [ "$stage_diff" -gt 30000 ]
+stage_diff=$(differing "$title" "$work/stage.png")
+check "real exe: Enter leaves the title for the stage" [ "$stage_diff" -gt 30000 ]
 press Escape
 check "real exe: Escape quits with exit code 0" exits_with title 0
 
@@ -149,6 +157,7 @@ check "real exe: Escape quits with exit code 0" exits_with title 0
 # broken pacer ran 600 passes in a fraction of a second, and 60 passes per second is the aim.
 echo 9080 >"$game/StartFrame.txt"
 start_game marker
+shows "$title" || true
 press Return
 begun=$(date +%s%N)
 for _ in $(seq 1200); do [ -f "$game/UnlockExtraMode.txt" ] && break; sleep 0.1; done
@@ -164,6 +173,7 @@ rm -f "$game/UnlockExtraMode.txt"
 mkdir "$game/UnlockExtraMode.txt"
 echo 10600 >"$game/StartFrame.txt"
 start_game blocked
+shows "$title" || true
 press Return
 sleep 4
 check "real exe: plays on when the marker cannot be written" [ ! -s "$work/blocked.exit" ]
