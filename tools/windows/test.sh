@@ -175,7 +175,8 @@ echo 10600 >"$game/StartFrame.txt"
 start_game blocked
 shows "$title" || true
 press Return
-sleep 4
+# About 100 passes to the closing texts, where the marker is tried: 15 s even at 7 passes/s.
+sleep 15
 check "real exe: plays on when the marker cannot be written" [ ! -s "$work/blocked.exit" ]
 press Escape
 check "real exe: quits with exit code 0 then too" exits_with blocked 0
