@@ -11,6 +11,7 @@ add_executable(windows_unit_tests
   ${tests}/platform/graphics/TextCacheTest.cpp
   ${tests}/platform/graphics/TextCompositeTest.cpp
   ${tests}/platform/graphics/Utf8Test.cpp
+  ${tests}/platform/system/FramePacerTest.cpp
   ${tests}/platform/system/HandleTableTest.cpp
   ${tests}/platform/system/InputTest.cpp
   ${tests}/stage/ApplesAndCloudsTest.cpp
