@@ -3,10 +3,7 @@
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <chrono>
@@ -192,10 +189,8 @@ bool DecodeOnePiece(Cache& cache, std::unique_lock<std::mutex>& lock) {
 
 void Work(Cache* state) {
     // Behind the game thread on a shared core: a pass must not wait on decoding that is
-    // seconds ahead of what plays. Lowering its own priority needs no rights; it stays that
-    // far behind the game's own, whatever that is.
-    const auto self = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + kDecoderNice);
+    // seconds ahead of what plays. Lowering its own priority needs no rights.
+    LowerThisThreadPriority(kDecoderNice);
     Cache& cache = *state;
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping) {

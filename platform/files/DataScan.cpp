@@ -26,7 +26,8 @@ std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vec
         std::error_code entryError;
         if (!it->is_regular_file(entryError)) continue;
         const std::uintmax_t size = it->file_size(entryError);
-        found.push_back({it->path().string(), entryError ? 0 : size});
+        // Forward slashes, as the game names its files, so that the caches know them again.
+        found.push_back({it->path().generic_string(), entryError ? 0 : size});
     }
     return found;
 }

@@ -5,8 +5,8 @@
 
 namespace kit::graphics {
 
-// The pop-style "RocknRoll One" when installed, else fontconfig's best sans-serif;
-// empty when fontconfig finds no font file at all.
+// The pop-style "RocknRoll One": on Linux when installed, else fontconfig's best sans-serif;
+// on Windows the copy beside the executable. Empty when no font file is found.
 std::string FindTextFontFile();
 
 }  // namespace kit::graphics

@@ -3,10 +3,7 @@
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -81,7 +78,7 @@ void Store(Cache& cache, const std::string& key, const FileIdentity& identity, s
 void Work() {
     // Only spare time: at start-up the scene being built and the sounds' decoding come first,
     // and on Linux nice applies to this thread alone.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+    LowerThisThreadPriority(kWorkerNice);
     Cache& cache = State();
     std::unique_lock lock(cache.mutex);
     while (!cache.stopping && !cache.queue.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/system/FrameFiles.h"
 #include "platform/system/Input.h"
 #include "platform/system/InputScript.h"
+#include "platform/system/ResidentMemory.h"
 #include "platform/system/Trace.h"
 #include "platform/system/TraceSink.h"
 
@@ -43,26 +44,6 @@ struct HeadlessRun {
 HeadlessRun& Run() {
     static HeadlessRun run;
     return run;
-}
-
-// VmRSS and VmHWM from /proc/self/status, so that a long run can show whether it keeps
-// growing, and a load whether it ever took much.
-struct Resident {
-    long long nowKb = -1;
-    long long peakKb = -1;
-};
-
-Resident ResidentKb() {
-    Resident resident;
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return resident;
-    char line[256];
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0) resident.nowKb = std::atoll(line + 6);
-        if (std::strncmp(line, "VmHWM:", 6) == 0) resident.peakKb = std::atoll(line + 6);
-    }
-    std::fclose(status);
-    return resident;
 }
 
 class HeadlessBackend final : public Backend {
@@ -147,11 +128,11 @@ bool UseHeadless(const HeadlessOptions& options, std::string* error) {
     if (!options.tracePath.empty() && !OpenTrace(options.tracePath)) return cannotWrite(options.tracePath);
     if (!options.audioPath.empty() && !run.audioOut.Open(options.audioPath)) return cannotWrite(options.audioPath);
     if (!options.statsPath.empty()) {
-        run.stats = std::fopen(options.statsPath.c_str(), "w");
+        run.stats = std::fopen(options.statsPath.c_str(), "wb");
         if (!run.stats) return cannotWrite(options.statsPath);
     }
     if (!options.memoryPath.empty()) {
-        run.memory = std::fopen(options.memoryPath.c_str(), "w");
+        run.memory = std::fopen(options.memoryPath.c_str(), "wb");
         if (!run.memory) return cannotWrite(options.memoryPath);
     }
     run.enabled = true;

@@ -22,7 +22,7 @@ TraceState& State() {
 
 bool OpenTrace(const std::string& path) {
     CloseTrace();
-    State().file = std::fopen(path.c_str(), "w");
+    State().file = std::fopen(path.c_str(), "wb");
     return State().file != nullptr;
 }
 

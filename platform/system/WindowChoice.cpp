@@ -2,8 +2,8 @@
 #include "platform/system/WindowChoice.h"
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -65,15 +65,18 @@ std::optional<WindowChoice> LoadWindowChoice() {
 void SaveWindowChoice(const WindowChoice& choice) {
     const std::string folder = ConfigFolder();
     if (folder.empty()) return;
+    // The folder's name is UTF-8 on every system; a path object opens it by that name.
+    const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string path = folder + "/" + kFileName;
-    const std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "w");
-    if (!file) return;
+    std::filesystem::create_directories(folderPath, error);
+    const std::filesystem::path path = folderPath / kFileName;
+    std::filesystem::path temporary = path;
+    temporary += ".new";
     const std::string text = FormatWindowChoice(choice);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool saved = std::fclose(file) == 0 && written;
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    const bool saved = !file.fail();
     if (saved) std::filesystem::rename(temporary, path, error);
     if (!saved || error) std::filesystem::remove(temporary, error);
 }

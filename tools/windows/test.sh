@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Tests the Windows build under wine and Xvfb against the Linux build: lorimell-sim.exe must
+# give the same traces, sound and frames as lorimell-sim on both courses and on bad data, and
+# the real lorimell-catch.exe from the zip must open its window, play, pace itself and quit.
+# Usage: tools/windows/test.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]   (after build.sh)
+set -euo pipefail
+shopt -s inherit_errexit
+cd "$(dirname "$0")/../.."
+root=$PWD
+win=$root/${1:-build-win64}
+linux=$root/${2:-build}
+
+packages=(wine wine64 xvfb xdotool x11-utils imagemagick unzip bc)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+[ -x "$linux/tools/lorimell-sim" ] && [ -x "$linux/tools/course/lorimell-course" ] ||
+  cmake --build "$linux" -j"$(nproc)" --target lorimell-sim lorimell-course
+
+work=$(mktemp -d "$win/wine-test.XXXXXX")
+# A fresh prefix under the build folder, so nothing of a developer's own wine set-up counts.
+export WINEPREFIX=$win/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+display=:$((200 + $$ % 500))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  kill "$xvfb" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+wineboot -i >/dev/null 2>&1
+
+passed=0
+failed=0
+check() {  # check NAME COMMAND...: one test, passed when the command succeeds
+  local name=$1
+  shift
+  if "$@"; then
+    echo "ok   $name"
+    passed=$((passed + 1))
+  else
+    echo "FAIL $name"
+    failed=$((failed + 1))
+  fi
+}
+
+sim_linux=$linux/tools/lorimell-sim
+sim_win=$win/bin/lorimell-sim.exe
+sim_pair() {  # sim_pair NAME DATA_DIR SCRIPT PASSES [--shot N ...]: runs both sims, outputs under $work/NAME/{linux,windows}
+  local name=$1 data=$2 script=$3 passes=$4
+  shift 4
+  local side
+  for side in linux windows; do
+    local out=$work/$name/$side args=()
+    mkdir -p "$out"
+    cp -r "$data" "$out/game"
+    for pass in "$@"; do args+=(--shot "$pass:$out/shot-$pass.png"); done
+    args+=(--dir "$out/game" --script "$script" --passes "$passes" --trace "$out/trace.txt" --audio "$out/audio.wav")
+    if [ $side = linux ]; then
+      "$sim_linux" "${args[@]}" >"$out/stdout" 2>&1 && echo 0 >"$out/exit" || echo $? >"$out/exit"
+    else
+      wine "$sim_win" "${args[@]}" >"$out/stdout" 2>&1 && echo 0 >"$out/exit" || echo $? >"$out/exit"
+    fi
+  done
+}
+same_file() { cmp -s "$work/$1/linux/$2" "$work/$1/windows/$2"; }
+# Pixels that differ between the two builds' frames, written to DIFF.
+pixels_differing() { compare -metric AE "$work/$1/linux/$2" "$work/$1/windows/$2" "$work/$1/diff-$2" 2>&1 >/dev/null || true; }
+
+# Both shipped courses, played title to title with the solver's plans.
+for course in normal extra; do
+  file=data/NormalEventList.txt flag=
+  [ $course = extra ] && file=data/ExtraEventList.txt flag=--extra
+  "$linux/tools/course/lorimell-course" solve "$file" $flag >"$work/$course.script" 2>/dev/null
+  mkdir -p "$work/$course.data"
+  cp -r data "$work/$course.data/"
+  [ $course = extra ] && : >"$work/$course.data/UnlockExtraMode.txt"
+  sim_pair $course "$work/$course.data" "$work/$course.script" 10720 1 5000 10000
+  check "$course course: exit codes" same_file $course exit
+  check "$course course: trace byte-identical" same_file $course trace.txt
+  check "$course course: sound byte-identical" same_file $course audio.wav
+  for shot in 1 5000 10000; do
+    differing=$(pixels_differing $course shot-$shot.png)
+    echo "     $course pass $shot: $differing pixels differ"
+    check "$course course: frame $shot identical" [ "$differing" = 0 ]
+  done
+done
+
+# The real game from the zip, unpacked into a folder with a space and non-ASCII letters.
+zip=$(ls "$root"/dist/lorimell-catch-*-win64.zip | head -1)
+mkdir -p "$work/Spiele für Lorimell"
+unzip -q "$zip" -d "$work/Spiele für Lorimell"
+game=$(echo "$work/Spiele für Lorimell"/lorimell-catch-*-win64)
+started=0
+start_game() {  # start_game NAME: the exe in $game; exit code later in $work/NAME.exit
+  local name=$1
+  # Wine has no audio device here: SDL's disk driver stands in for one, so that the sound
+  # can be looked at.
+  (cd "$game" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$work/$name.raw")" \
+    wine lorimell-catch.exe >"$work/$name.log" 2>&1; echo $? >"$work/$name.exit") &
+  started=$(date +%s%N)
+  window=
+  for _ in $(seq 300); do
+    window=$(xdotool search --name '^LORIMELL CATCH!$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+press() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; }
+exits_with() {  # exits_with NAME CODE: the game ended within 20 s with CODE
+  for _ in $(seq 200); do [ -s "$work/$1.exit" ] && break; sleep 0.1; done
+  [ "$(cat "$work/$1.exit" 2>/dev/null)" = "$2" ]
+}
+seconds_since() { echo "scale=2; ($(date +%s%N) - $1) / 1000000000" | bc; }
+differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
+not_silent() { [ "$(tr -d '\0' <"$1" | head -c 1 | wc -c)" = 1 ]; }
+
+# Waits up to 30 s for the window to show lorimell-sim's frame FRAME; true when it did.
+shows() {
+  for _ in $(seq 60); do
+    import -window "$window" "$work/window.png" 2>/dev/null &&
+      [ "$(differing "$work/window.png" "$1")" = 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+title=$work/normal/linux/shot-1.png
+
+start_game title
+check "real exe: window titled LORIMELL CATCH! opens" [ -n "$window" ]
+check "real exe: title frame matches lorimell-sim's" shows "$title"
+echo "     first title frame on screen $(seconds_since "$started") s after start"
+check "real exe: 640x480 window" [ "$(identify -format %wx%h "$work/window.png")" = 640x480 ]
+xprop -id "$window" >"$work/xprop.txt"
+check "real exe: window has an icon" grep -q '_NET_WM_ICON\|WM_HINTS.*icon' "$work/xprop.txt"
+check "real exe: sound not silent on the title" not_silent "$work/title.raw"
+press Return
+sleep 2
+import -window "$window" "$work/stage.png"
+stage_diff=$(differing "$title" "$work/stage.png")
+check "real exe: Enter leaves the title for the stage" [ "$stage_diff" -gt 30000 ]
+press Escape
+check "real exe: Escape quits with exit code 0" exits_with title 0
+
+# A course started near its end: the marker is written when the closing texts appear, about
+# 1618 passes after Enter (stage frame 9080 to 10698). That run also checks the pacing: the
+# broken pacer ran 600 passes in a fraction of a second, and 60 passes per second is the aim.
+echo 9080 >"$game/StartFrame.txt"
+start_game marker
+shows "$title" || true
+press Return
+begun=$(date +%s%N)
+for _ in $(seq 1200); do [ -f "$game/UnlockExtraMode.txt" ] && break; sleep 0.1; done
+took=$(seconds_since "$begun")
+check "real exe: marker written in the working folder" [ -f "$game/UnlockExtraMode.txt" ]
+echo "     1618 passes in $took s: $(echo "scale=1; 1618 / $took" | bc) passes/s"
+check "real exe: no faster than 600 passes in 9.5 s" [ "$(echo "$took * 600 / 9.5 >= 1618" | bc)" = 1 ]
+press Escape
+check "real exe: quits with exit code 0 after the course" exits_with marker 0
+
+# A working folder where the marker cannot be written (a folder of its name in the way).
+rm -f "$game/UnlockExtraMode.txt"
+mkdir "$game/UnlockExtraMode.txt"
+echo 10600 >"$game/StartFrame.txt"
+start_game blocked
+shows "$title" || true
+press Return
+# About 100 passes to the closing texts, where the marker is tried: 15 s even at 7 passes/s.
+sleep 15
+check "real exe: plays on when the marker cannot be written" [ ! -s "$work/blocked.exit" ]
+press Escape
+check "real exe: quits with exit code 0 then too" exits_with blocked 0
+
+# The unit tests built for Windows (see tools/windows/UnitTests.cmake), headless as in CTest.
+check "unit tests under wine" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  wine "$win/bin/windows_unit_tests.exe" --gtest_brief=1
+
+# The bad-data table (missing, cut-short and wrong-format files, hostile courses) through
+# lorimell-sim.exe: the same rows and checks as the Linux suite's bad_data_test.
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$sim_win" >"$win/wine-lorimell-sim"
+chmod +x "$win/wine-lorimell-sim"
+cmake -S "$root" -B "$linux" -DLORIMELL_WINE_SIM="$win/wine-lorimell-sim" >/dev/null
+cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine >/dev/null
+check "bad data through lorimell-sim.exe" "$linux/tests/hardening/bad_data_test_wine" --gtest_brief=1
+
+echo "$passed passed, $failed failed"
+((failed == 0))
