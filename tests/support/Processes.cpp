@@ -72,7 +72,7 @@ bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int heig
     // tests running side by side, in this checkout or another, never share a server.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     server_ = Spawn(dir, {"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-                    {PathSetting()});
+                    {PathSetting()}, dir / "xvfb.log");
     close(numberPipe[1]);
     std::string number;
     pollfd readable{numberPipe[0], POLLIN, 0};
@@ -80,7 +80,9 @@ bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int heig
     while (poll(&readable, 1, 10000) == 1 && read(numberPipe[0], &digit, 1) == 1 && digit != '\n') number += digit;
     close(numberPipe[0]);
     name_ = ":" + number;
-    return !number.empty();
+    // The number comes as the server opens its sockets; wait until it answers as well.
+    return !number.empty() &&
+           WaitFor([&] { return Output("DISPLAY=" + name_ + " xprop -root >/dev/null 2>&1 && echo up") == "up\n"; });
 }
 
 bool VirtualDisplay::StartWindowManager(const std::filesystem::path& dir) {

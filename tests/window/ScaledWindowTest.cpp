@@ -55,7 +55,8 @@ protected:
     void Open(int screenWidth, int screenHeight) {
         ASSERT_TRUE(display_.Start(dir_.path(), screenWidth, screenHeight)) << "Xvfb did not start";
         ASSERT_TRUE(display_.StartWindowManager(dir_.path()))
-            << "the window manager did not start: " << fixtures::ReadFile(dir_ / "evilwm.log");
+            << "the window manager did not start: " << fixtures::ReadFile(dir_ / "evilwm.log")
+            << fixtures::ReadFile(dir_ / "xvfb.log");
         fixtures::WriteGameData(dir_.path());
     }
     void TearDown() override {
