@@ -1,28 +1,24 @@
-// The shared decode cache and its decoder thread.
+// The shared decode cache and its decoding in the background.
 #include "platform/audio/SoundCache.h"
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "platform/audio/SoundStream.h"
+#include "platform/system/DecoderLoop.h"
 
 namespace kit::audio {
 namespace {
 
 // Decoded sounds kept beyond their last use; the game's whole set is about 30 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{96} << 20;
-constexpr int kDecoderNice = 10;
 
 struct Entry {
     FileIdentity identity;
@@ -33,16 +29,17 @@ struct Entry {
 // A sound still being decoded. Once handed to the thread, only the thread touches it.
 using Job = std::unique_ptr<SoundStream>;
 
+struct Cache;
+bool DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock);
+
 struct Cache {
     ~Cache();
     std::mutex mutex;
-    std::condition_variable work;  // something for the thread to do, or time to stop
     std::map<std::string, Entry> entries;
     std::deque<std::string> queue;  // prefetched files not opened yet
     std::vector<Job> jobs;
-    std::thread worker;
-    bool stopping = false;
     std::uint64_t clock = 0;
+    DecoderLoop decoder{mutex, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {
@@ -102,13 +99,6 @@ void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream*
     std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
 }
 
-void Work(Cache* cache);
-
-// The caller holds the mutex.
-void StartWorker(Cache& cache) {
-    if (!cache.worker.joinable()) cache.worker = std::thread(Work, &cache);
-}
-
 // Files the cache takes in; a stream still decoding becomes a job. The caller holds the mutex.
 std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, const FileIdentity& identity,
                                       std::unique_ptr<SoundStream> stream) {
@@ -117,8 +107,7 @@ std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, con
     Trim(cache);
     if (stream && !stream->Ended()) {
         cache.jobs.push_back(std::move(stream));
-        StartWorker(cache);
-        cache.work.notify_one();
+        cache.decoder.Wake();
     }
     return data;
 }
@@ -142,37 +131,27 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
     Keep(cache, path, identity, std::move(stream));
 }
 
-void Work(Cache* state) {
-    // Behind the game thread on a shared core: a pass must not wait on decoding that is
-    // seconds ahead of what plays. Lowering its own priority needs no rights.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNice);
-    Cache& cache = *state;
-    std::unique_lock lock(cache.mutex);
-    while (!cache.stopping) {
-        if (SoundStream* stream = NextJob(cache))
-            DecodeAPiece(cache, lock, stream);
-        else if (!cache.queue.empty())
-            OpenQueued(cache, lock);
-        else
-            cache.work.wait(lock);
-    }
+bool DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock) {
+    if (SoundStream* stream = NextJob(cache))
+        DecodeAPiece(cache, lock, stream);
+    else if (!cache.queue.empty())
+        OpenQueued(cache, lock);
+    else
+        return false;
+    return true;
 }
 
-// Ends the thread between two pieces; sounds still decoding end where they are, since at
+// Ends the decoding between two pieces; sounds still decoding end where they are, since at
 // exit nobody waits for the rest of a tune.
 void StopWorker(Cache& cache) {
-    std::unique_lock lock(cache.mutex);
-    cache.stopping = true;
-    cache.queue.clear();
-    cache.work.notify_all();
-    if (cache.worker.joinable()) {
-        lock.unlock();
-        cache.worker.join();
-        lock.lock();
+    {
+        std::lock_guard lock(cache.mutex);
+        cache.queue.clear();
     }
+    cache.decoder.Stop();
+    std::lock_guard lock(cache.mutex);
     for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
-    cache.stopping = false;
 }
 
 Cache::~Cache() { StopWorker(*this); }
@@ -201,8 +180,7 @@ void Prefetch(std::vector<std::string> paths) {
     Cache& cache = State();
     std::lock_guard lock(cache.mutex);
     cache.queue.insert(cache.queue.end(), paths.begin(), paths.end());
-    StartWorker(cache);
-    cache.work.notify_one();
+    cache.decoder.Wake();
 }
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
