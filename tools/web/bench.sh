@@ -27,5 +27,5 @@ for asyncify in ON OFF; do
   node "$work/sim-$asyncify.js" --dir "$work/game" --script "$work/plan.txt" --stats "$work/wasm-$asyncify.txt" >/dev/null
   echo "wasm, ASYNCIFY $asyncify: $(summary "$work/wasm-$asyncify.txt")"
 done
-"$native/tools/sim/lorimell-sim" --dir "$work/game" --script "$work/plan.txt" --stats "$work/native.txt" >/dev/null
+"$native/tools/lorimell-sim" --dir "$work/game" --script "$work/plan.txt" --stats "$work/native.txt" >/dev/null
 echo "native:            $(summary "$work/native.txt")"

@@ -11,6 +11,7 @@ const puppeteer = require('puppeteer-core');
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
 const kHeight = 480;
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // Served from this machine only, with the types a static host would send.
 function serve() {
@@ -55,22 +56,36 @@ async function open(browser, url) {
   page.on('pageerror', error => page.errors.push(String(error)));
   await page.setViewport({width: 800, height: 640});
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.framesPresented >= 1, {timeout: 60000});
+  page.startupMs = await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
   return page;
 }
 
-const frames = page => page.evaluate(() => Module.framesPresented);
-const audioState = page => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+// Puppeteer's own evaluate counts as a user gesture, which would let the page's sound start;
+// these reads go through the protocol without one.
+async function read(page, expression) {
+  if (!page.cdp) page.cdp = await page.createCDPSession();
+  const {result} = await page.cdp.send('Runtime.evaluate', {expression, returnByValue: true});
+  return result.value;
+}
+async function waitFor(page, expression, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  while (!(await read(page, expression))) {
+    if (Date.now() > end) throw new Error('timed out waiting for ' + expression);
+    await sleep(50);
+  }
+  return read(page, 'performance.now()');
+}
+const frames = page => read(page, 'Module.framesPresented');
+const audioState = page => read(page, 'Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state');
 
 // The canvas as packed RGB, read back from its 2D context.
 async function canvasRgb(page) {
-  const base64 = await page.evaluate(() => {
+  const base64 = await read(page, `(() => {
     const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
     let text = '';
     for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
     return btoa(text);
-  });
+  })()`);
   return Buffer.from(base64, 'base64');
 }
 
@@ -146,8 +161,10 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
     let page;
     await check('the page loads without a console error and draws the title frame, then stands still', async () => {
       page = await open(browser, url);
+      console.log(`     first title frame ${page.startupMs.toFixed(0)} ms after the page began loading`);
       expectFrame(await canvasRgb(page), 'title');
-      expect(await page.$eval('#message', e => e.textContent) === 'Press any key to start', 'no "press any key"');
+      expect(await read(page, "document.getElementById('message').textContent") === 'Press any key to start',
+             'no "press any key"');
       await sleep(500);
       expect(await frames(page) === 1, 'passes ran before the first key');
       expect(await audioState(page) === 'suspended', `sound ${await audioState(page)} before any key`);

@@ -24,11 +24,13 @@ export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from De
 build=$(realpath -m "${1:-build-web}")
 tools/web/deps.sh "$build/deps"
 
-# Only the glyphs the game can draw (its texts and the file names in its log are ASCII), with
-# their hinting kept so that they render exactly as on the desktop.
+# Only the glyphs the game can draw: ASCII (its texts, the file names in its log) and the few
+# others its code writes as \u escapes (the menu's arrow), with their hinting kept so that they
+# render exactly as on the desktop.
 font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
+escaped=$(grep -rhoE '\\u[0-9A-Fa-f]{4}' app scenes stage | sed 's/^\\u/U+/' | sort -u | paste -sd, -)
 mkdir -p "$build/files/fonts"
-/usr/bin/python3 -m fontTools.subset "$font" --unicodes=U+0020-007E --layout-features= \
+/usr/bin/python3 -m fontTools.subset "$font" --unicodes="U+0020-007E${escaped:+,$escaped}" --layout-features= \
   --output-file="$build/files/fonts/RocknRollOne-Regular.ttf"
 
 # pkg-config sees only the libraries built for wasm, which lie outside emscripten's own tree.

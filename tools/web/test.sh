@@ -42,7 +42,7 @@ sim() {  # sim DIR ARGUMENTS...
   shift
   mkdir -p "$dir"
   ln -sfn "$PWD/data" "$dir/data"
-  "$native/tools/sim/lorimell-sim" --dir "$dir" "$@" >/dev/null
+  "$native/tools/lorimell-sim" --dir "$dir" "$@" >/dev/null
 }
 "$native/tools/course/lorimell-course" solve data/NormalEventList.txt >"$work/normal-solved.txt"
 later "$work/normal-solved.txt" >"$work/normal.txt"
