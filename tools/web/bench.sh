@@ -22,9 +22,10 @@ summary() {
 for asyncify in ON OFF; do
   cmake "$web" -DLORIMELL_WEB_ASYNCIFY=$asyncify >/dev/null
   cmake --build "$web" --target lorimell-sim-node -j"$(nproc)" >/dev/null
-  cp "$web/lorimell-sim-node.js" "$work/sim-$asyncify.js"
-  cp "$web/lorimell-sim-node.wasm" "$work/lorimell-sim-node.wasm"
-  node "$work/sim-$asyncify.js" --dir "$work/game" --script "$work/plan.txt" --stats "$work/wasm-$asyncify.txt" >/dev/null
+  cp "$web/tools/web/lorimell-sim-node.js" "$work/sim-$asyncify.js"
+  cp "$web/tools/web/lorimell-sim-node.wasm" "$work/lorimell-sim-node.wasm"
+  # This emscripten's loader mistakes node's own fetch for a browser's.
+  node --no-experimental-fetch "$work/sim-$asyncify.js" --dir "$work/game" --script "$work/plan.txt" --stats "$work/wasm-$asyncify.txt" >/dev/null
   echo "wasm, ASYNCIFY $asyncify: $(summary "$work/wasm-$asyncify.txt")"
 done
 "$native/tools/lorimell-sim" --dir "$work/game" --script "$work/plan.txt" --stats "$work/native.txt" >/dev/null

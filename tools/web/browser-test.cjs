@@ -163,8 +163,8 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
       page = await open(browser, url);
       console.log(`     first title frame ${page.startupMs.toFixed(0)} ms after the page began loading`);
       expectFrame(await canvasRgb(page), 'title');
-      expect(await read(page, "document.getElementById('message').textContent") === 'Press any key to start',
-             'no "press any key"');
+      const message = await read(page, "document.getElementById('message').textContent");
+      expect(message === 'Press any key to start', `the page says "${message}"`);
       await sleep(500);
       expect(await frames(page) === 1, 'passes ran before the first key');
       expect(await audioState(page) === 'suspended', `sound ${await audioState(page)} before any key`);
@@ -172,7 +172,7 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
     });
     await check('the first key starts the sound and the game, and is not passed to it', async () => {
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => Module.framesPresented > 30);
+      await waitFor(page, 'Module.framesPresented > 30', 30000);
       expect(await audioState(page) === 'running', `sound ${await audioState(page)} after the first key`);
       expect(await page.$eval('#notice', e => e.classList.contains('hidden')), 'the notice stays');
       expectFrame(await canvasRgb(page), 'title');  // still the title: that Enter chose nothing
@@ -215,7 +215,7 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
     });
     await check('Escape ends the game and the page says so', async () => {
       await page.keyboard.press('Escape');
-      await page.waitForFunction(() => document.getElementById('message').textContent.startsWith('The game has ended'));
+      await waitFor(page, "document.getElementById('message').textContent.startsWith('The game has ended')", 30000);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
       await page.close();
     });
@@ -224,13 +224,12 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
       const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
       await feedScript(page, script, [600, 10200]);
       await page.keyboard.press('Shift');  // the first key: starts the page
-      await page.waitForFunction(() => window.shots[10200], {timeout: 400000, polling: 1000});
+      await waitFor(page, 'window.shots[10200] !== undefined', 400000);
       expectFrame(await shot(page, 600), 'stage');
       expectFrame(await shot(page, 10200), 'ending');
-      await page.waitForFunction(() => localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null,
-                                 {timeout: 60000, polling: 500});
+      await waitFor(page, "localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null", 60000);
       await page.reload();
-      await page.waitForFunction(() => window.Module && Module.framesPresented >= 1, {timeout: 60000});
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
       expectFrame(await canvasRgb(page), 'unlocked');
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });

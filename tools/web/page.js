@@ -39,12 +39,10 @@ var Module = {
     if (Module.lorimellStarted) notice.classList.add('hidden');
     else show('Press any key to start');
   },
-  // Called by exit() at the end of main, also when the runtime stays up for the page's
-  // callbacks (where onExit would not come).
-  quit(status, toThrow) {
+  // Called once the game's main has really ended (see pre.js).
+  lorimellEnded() {
     Module.lorimellSaveMarker();
     show('The game has ended. Reload the page to play again.');
-    throw toThrow;
   },
   onAbort(what) {
     show('The game stopped: ' + what);

@@ -30,3 +30,11 @@ Module.preRun.push(function () {
   addEventListener('pagehide', lorimellSaveMarker);
 });
 Module.lorimellSaveMarker = lorimellSaveMarker;
+
+// The runtime calls quit both when main first yields to the browser (it takes that for main's
+// return) and when main really ends with exit(); only in the second case is no stack saved
+// for resuming. onExit does not come while the page keeps its event callbacks.
+Module.quit = function (status, toThrow) {
+  if (Asyncify.currData === null && Module.lorimellEnded) Module.lorimellEnded();
+  throw toThrow;
+};
