@@ -75,6 +75,13 @@ async function waitFor(page, expression, timeoutMs) {
   }
   return read(page, 'performance.now()');
 }
+// A key held for a few frames, as a player's finger does: a press and release within one frame
+// reach the game as no press at all.
+async function tap(page, key) {
+  await page.keyboard.down(key);
+  await sleep(100);
+  await page.keyboard.up(key);
+}
 const frames = page => read(page, 'Module.framesPresented');
 const audioState = page => read(page, 'Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state');
 
@@ -179,7 +186,7 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
     });
     await check('Enter starts the normal course and the girl walks with the arrow keys', async () => {
       const title = await canvasRgb(page);
-      await page.keyboard.press('Enter');
+      await tap(page, 'Enter');
       await sleep(1000);
       const standing = await canvasRgb(page);
       expect(pixelsChanged(title, standing, 0, kHeight) > kWidth * kHeight / 4, 'the stage did not start');
@@ -214,7 +221,7 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
       expect(await frames(page) - before > 30, 'the game did not go on');
     });
     await check('Escape ends the game and the page says so', async () => {
-      await page.keyboard.press('Escape');
+      await tap(page, 'Escape');
       await waitFor(page, "document.getElementById('message').textContent.startsWith('The game has ended')", 30000);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
       await page.close();
