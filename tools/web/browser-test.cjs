@@ -223,7 +223,10 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
     await check('Escape ends the game and the page says so', async () => {
       await tap(page, 'Escape');
       await waitFor(page, "document.getElementById('message').textContent.startsWith('The game has ended')", 30000);
-      expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+      // exit() ends the program by throwing the runtime's ExitStatus, which the browser reports
+      // as uncaught from the animation frame that resumed the game: that is the end, no fault.
+      const errors = page.errors.filter(error => error !== 'ExitStatus: ExitStatus');
+      expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
       await page.close();
     });
     await check('a whole course from the solver reaches the ending; after a reload "EXTRA START" is open', async () => {
