@@ -1,7 +1,10 @@
-// "%d"- and "%lf"-style number reading without locale and without undefined overflow.
+// "%d"- and "%lf"-style number reading in the "C" locale, without undefined overflow.
 #include "stage/NumberFields.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -62,9 +65,13 @@ bool ScanReal(const char*& cursor, double& value) {
         if (exponentEnd == exponent) return false;
         end = exponentEnd;
     }
-    double parsed = 0.0;
-    const auto [stop, error] = std::from_chars(start.text, end, parsed);
-    if (error != std::errc() || stop != end) return false;
+    // Only digits, a point, an exponent and signs are left, which strtod reads the same in the
+    // "C" locale the game keeps; from_chars for double is missing from some standard libraries.
+    const std::string number(start.text, end);
+    char* stop = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(number.c_str(), &stop);
+    if (errno == ERANGE || stop != number.c_str() + number.size()) return false;
     value = parsed;
     cursor = end;
     return true;

@@ -1,26 +1,22 @@
-// The shared decode cache and its decoder thread.
+// The shared decode cache and its decoding in the background.
 #include "platform/audio/SoundCache.h"
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
-#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "platform/audio/SoundStream.h"
+#include "platform/system/DecoderLoop.h"
 
 namespace kit::audio {
 namespace {
 
 // Decoded sounds kept beyond their last use; the game's whole set is about 30 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{96} << 20;
-constexpr int kDecoderNice = 10;
 
 struct Entry {
     FileIdentity identity;
@@ -31,18 +27,19 @@ struct Entry {
 // A sound still being decoded. Once handed to the thread, only the thread touches it.
 using Job = std::unique_ptr<SoundStream>;
 
+struct Cache;
+DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock);
+
 struct Cache {
     ~Cache();
     std::mutex mutex;
-    std::condition_variable work;  // something for the thread to do, or time to stop
     std::map<std::string, Entry> entries;
     std::deque<std::string> queue;  // prefetched files not opened yet
     std::vector<Job> jobs;
-    const SoundStream* working = nullptr;  // the job the thread decodes with the mutex let go
+    const SoundStream* working = nullptr;  // the job being decoded with the mutex let go
     std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
-    std::thread worker;
-    bool stopping = false;
     std::uint64_t clock = 0;
+    DecoderLoop decoder{mutex, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {
@@ -119,13 +116,6 @@ void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream*
     std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
 }
 
-void Work(Cache* cache);
-
-// The caller holds the mutex.
-void StartWorker(Cache& cache) {
-    if (!cache.worker.joinable()) cache.worker = std::thread(Work, &cache);
-}
-
 // Files the cache takes in; a stream still decoding becomes a job. The caller holds the mutex.
 std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, const FileIdentity& identity,
                                       std::unique_ptr<SoundStream> stream) {
@@ -134,8 +124,7 @@ std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, con
     Trim(cache);
     if (stream && !stream->Ended()) {
         cache.jobs.push_back(std::move(stream));
-        StartWorker(cache);
-        cache.work.notify_one();
+        cache.decoder.Wake();
     }
     return data;
 }
@@ -160,10 +149,9 @@ void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
 }
 
 // One bounded piece of decoding work, the most urgent there is: a quarter of a second of one
-// sound, a step of a feed, or opening one file. False when there is none. The caller holds
-// the mutex, which is let go while working. (The thread below is the only place that loops
-// on this; a platform without threads can call it between frames instead.)
-bool DecodeOnePiece(Cache& cache, std::unique_lock<std::mutex>& lock) {
+// sound, a step of a feed, or opening one file. The caller holds the mutex, which is let go
+// while working.
+DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock) {
     std::int64_t feedUrgency = 0;
     VoiceFeed* feed = NextFeed(cache, &feedUrgency);
     SoundStream* stream = NextJob(cache);
@@ -181,47 +169,29 @@ bool DecodeOnePiece(Cache& cache, std::unique_lock<std::mutex>& lock) {
         DecodeAPiece(cache, lock, stream);
     } else if (!cache.queue.empty()) {
         OpenQueued(cache, lock);
+    } else if (!cache.feeds.empty()) {
+        // Voices free room in their feeds without telling anyone (the device's callback must
+        // not take this lock): look again soon.
+        return DecoderLoop::Result::kLookAgainSoon;
     } else {
-        return false;
+        return DecoderLoop::Result::kIdle;
     }
-    return true;
+    return DecoderLoop::Result::kWorked;
 }
 
-void Work(Cache* state) {
-    // Behind the game thread on a shared core: a pass must not wait on decoding that is
-    // seconds ahead of what plays. Lowering its own priority needs no rights.
-    LowerThisThreadPriority(kDecoderNice);
-    Cache& cache = *state;
-    std::unique_lock lock(cache.mutex);
-    while (!cache.stopping) {
-        if (DecodeOnePiece(cache, lock)) continue;
-        if (cache.feeds.empty()) {
-            cache.work.wait(lock);
-        } else {
-            // Voices free room in their feeds without telling anyone (the device's callback
-            // must not take this lock): look again soon.
-            cache.work.wait_for(lock, std::chrono::milliseconds(5));
-        }
-    }
-}
-
-// Ends the thread between two pieces; sounds still decoding end where they are, since at
+// Ends the decoding between two pieces; sounds still decoding end where they are, since at
 // exit nobody waits for the rest of a tune.
 void StopWorker(Cache& cache) {
-    std::unique_lock lock(cache.mutex);
-    cache.stopping = true;
-    cache.queue.clear();
-    cache.work.notify_all();
-    if (cache.worker.joinable()) {
-        lock.unlock();
-        cache.worker.join();
-        lock.lock();
+    {
+        std::lock_guard lock(cache.mutex);
+        cache.queue.clear();
     }
+    cache.decoder.Stop();
+    std::lock_guard lock(cache.mutex);
     for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
     for (const auto& feed : cache.feeds) feed->Stop();
     cache.feeds.clear();
-    cache.stopping = false;
 }
 
 Cache::~Cache() { StopWorker(*this); }
@@ -250,8 +220,7 @@ void Prefetch(std::vector<std::string> paths) {
     Cache& cache = State();
     std::lock_guard lock(cache.mutex);
     cache.queue.insert(cache.queue.end(), paths.begin(), paths.end());
-    StartWorker(cache);
-    cache.work.notify_one();
+    cache.decoder.Wake();
 }
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
@@ -288,11 +257,14 @@ void AddFeed(std::shared_ptr<VoiceFeed> feed) {
     Cache& cache = State();
     std::lock_guard lock(cache.mutex);
     cache.feeds.push_back(std::move(feed));
-    StartWorker(cache);
-    cache.work.notify_one();
+    cache.decoder.Wake();
 }
 
-void WakeDecoder() { State().work.notify_one(); }
+void WakeDecoder() {
+    Cache& cache = State();
+    std::lock_guard lock(cache.mutex);
+    cache.decoder.Wake();
+}
 
 void ClearSoundCache() {
     Cache& cache = State();

@@ -15,7 +15,7 @@ SoundData::SoundData(Pcm pcm)
 }
 
 SoundData::SoundData(int frames)
-    : growing_(std::make_unique_for_overwrite<std::int16_t[]>(2 * static_cast<std::size_t>(std::max(frames, 1)))),
+    : growing_(new std::int16_t[2 * static_cast<std::size_t>(std::max(frames, 1))]),
       writable_(growing_.get()),
       samples_(growing_.get()),
       frames_(std::max(frames, 1)),

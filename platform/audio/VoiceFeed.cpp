@@ -104,7 +104,8 @@ bool VoiceFeed::FillOwned(int frames) {
     const std::uint64_t request = request_.load(std::memory_order_acquire);
     const auto generation = static_cast<std::uint32_t>(request >> 32);
     if (generation != decoderGeneration_) {
-        if (!ring_) ring_ = std::make_unique_for_overwrite<std::int16_t[]>(2 * std::size_t{kRingFrames});
+        // Left uninitialised, as the decoder writes before the reader may look.
+        if (!ring_) ring_.reset(new std::int16_t[2 * std::size_t{kRingFrames}]);
         decoderGeneration_ = generation;
         written_ = 0;
         target_ = static_cast<std::int64_t>(request & 0xFFFFFFFFu);

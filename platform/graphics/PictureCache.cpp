@@ -1,9 +1,8 @@
-// The shared picture cache and its background decoding thread.
+// The shared picture cache and its decoding in the background.
 #include "platform/graphics/PictureCache.h"
 
 #include "platform/FileIdentity.h"
 #include "platform/files/DataScan.h"
-#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -12,16 +11,15 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "platform/graphics/PngImage.h"
+#include "platform/system/DecoderLoop.h"
 
 namespace kit::graphics {
 namespace {
 
 // Decoded pictures kept beyond their last use; the game's whole set is about 5 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{64} << 20;
-constexpr int kWorkerNice = 10;
 
 // "data/image/a.png" and "./data/image/a.png" are one picture.
 std::string KeyOf(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
@@ -32,15 +30,18 @@ struct Entry {
     std::uint64_t lastUse = 0;
 };
 
+struct Cache;
+DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock);
+
 struct Cache {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::string, Entry> done;
     std::deque<std::string> queue;
-    std::string decoding;  // the file the background thread is on, if any
-    std::thread worker;
-    bool stopping = false;
+    std::string decoding;  // the file being decoded in the background, if any
+    bool warmedUp = false;
     std::uint64_t clock = 0;
+    DecoderLoop decoder{mutex, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {
@@ -75,25 +76,21 @@ void Store(Cache& cache, const std::string& key, const FileIdentity& identity, s
     Trim(cache);
 }
 
-void Work() {
-    // Only spare time: at start-up the scene being built and the sounds' decoding come first,
-    // and on Linux nice applies to this thread alone.
-    LowerThisThreadPriority(kWorkerNice);
-    Cache& cache = State();
-    std::unique_lock lock(cache.mutex);
-    while (!cache.stopping && !cache.queue.empty()) {
-        const std::string key = cache.queue.front();
-        cache.queue.pop_front();
-        FileIdentity identity;
-        if (cache.done.count(key) || !IdentityOf(key, &identity)) continue;
-        cache.decoding = key;
-        lock.unlock();
-        std::shared_ptr<const Image> image = Decode(key);
-        lock.lock();
-        cache.decoding.clear();
-        Store(cache, key, identity, std::move(image));
-        cache.changed.notify_all();
-    }
+// Only spare time: at start-up the scene being built and the sounds' decoding come first.
+DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock) {
+    if (cache.queue.empty()) return DecoderLoop::Result::kIdle;
+    const std::string key = cache.queue.front();
+    cache.queue.pop_front();
+    FileIdentity identity;
+    if (cache.done.count(key) || !IdentityOf(key, &identity)) return DecoderLoop::Result::kWorked;
+    cache.decoding = key;
+    lock.unlock();
+    std::shared_ptr<const Image> image = Decode(key);
+    lock.lock();
+    cache.decoding.clear();
+    Store(cache, key, identity, std::move(image));
+    cache.changed.notify_all();
+    return DecoderLoop::Result::kWorked;
 }
 
 }  // namespace
@@ -121,11 +118,11 @@ std::shared_ptr<const Image> LoadSharedPicture(const std::string& path) {
 void PrefetchPictures(std::vector<std::string> paths) {
     Cache& cache = State();
     std::lock_guard lock(cache.mutex);
-    if (cache.worker.joinable()) return;  // one warm-up per run
-    cache.stopping = false;
+    if (cache.warmedUp) return;  // one warm-up per run
+    cache.warmedUp = true;
     cache.queue.clear();
     for (const std::string& path : paths) cache.queue.push_back(KeyOf(path));
-    cache.worker = std::thread(Work);
+    cache.decoder.Wake();
 }
 
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit) {
@@ -142,13 +139,12 @@ void ClearPictureCache() {
     Cache& cache = State();
     {
         std::lock_guard lock(cache.mutex);
-        cache.stopping = true;
         cache.queue.clear();
     }
-    if (cache.worker.joinable()) cache.worker.join();
+    cache.decoder.Stop();
     std::lock_guard lock(cache.mutex);
     cache.done.clear();
-    cache.stopping = false;
+    cache.warmedUp = false;
 }
 
 }  // namespace kit::graphics

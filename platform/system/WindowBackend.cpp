@@ -187,7 +187,8 @@ void WindowBackend::Handle(const SDL_Event& event) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;  // a page's tab in the background, too
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;

@@ -1,0 +1,14 @@
+// The page's font: the one file packed with it, cut down to the glyphs the game draws.
+#include "platform/graphics/FontFile.h"
+
+#include <sys/stat.h>
+
+namespace kit::graphics {
+
+std::string FindTextFontFile() {
+    constexpr const char* kPackedFont = "/fonts/RocknRollOne-Regular.ttf";
+    struct stat info {};
+    return stat(kPackedFont, &info) == 0 ? kPackedFont : std::string();
+}
+
+}  // namespace kit::graphics

@@ -1,0 +1,54 @@
+// Decoding in pieces between frames, for a page that has no threads.
+#include "platform/system/DecoderLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kit {
+
+struct DecoderLoop::State {
+    std::mutex& mutex;
+    Piece piece;
+};
+
+namespace {
+
+// The loops with work left, in the order they were woken.
+std::vector<DecoderLoop::State*>& Woken() {
+    static std::vector<DecoderLoop::State*> woken;
+    return woken;
+}
+
+}  // namespace
+
+DecoderLoop::DecoderLoop(std::mutex& mutex, Piece piece) : state_(new State{mutex, std::move(piece)}) {}
+
+DecoderLoop::~DecoderLoop() { Stop(); }
+
+void DecoderLoop::Wake() {
+    if (std::find(Woken().begin(), Woken().end(), state_.get()) == Woken().end()) Woken().push_back(state_.get());
+}
+
+void DecoderLoop::Stop() { std::erase(Woken(), state_.get()); }
+
+void RunDecoderPieces(double budgetMs) {
+    const double start = emscripten_get_now();
+    const auto spent = [&] { return emscripten_get_now() - start >= budgetMs; };
+    // Each woken loop in turn, until it has nothing more for now: one that must look again
+    // soon stays woken for the next frame, one that is idle waits for its next Wake.
+    const std::vector<DecoderLoop::State*> turn = Woken();
+    for (DecoderLoop::State* state : turn) {
+        DecoderLoop::Result result = DecoderLoop::Result::kWorked;
+        while (result == DecoderLoop::Result::kWorked) {
+            std::unique_lock lock(state->mutex);
+            result = state->piece(lock);
+            if (spent()) break;
+        }
+        if (result == DecoderLoop::Result::kIdle) std::erase(Woken(), state);
+        if (spent()) return;
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+// The page around the game: the loading bar, the "press any key" that lets the browser start
+// the sound, and what the page shows once the game has ended.
+const notice = document.getElementById('notice');
+const message = document.getElementById('message');
+const bar = document.getElementById('bar');
+const fill = document.getElementById('fill');
+
+function show(text) {
+  message.textContent = text;
+  notice.classList.remove('hidden');
+}
+
+// The first key or click belongs to the page: it starts the sound (browsers play nothing
+// before a gesture) and the game, which stands on its first title frame until then, so the
+// title music is heard from its start. The game never sees that key.
+function start(event) {
+  if (Module.lorimellStarted) return;
+  Module.lorimellStarted = true;
+  if (event.type === 'keydown') {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }
+  const audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state === 'suspended') audio.resume();
+  notice.classList.add('hidden');
+  document.getElementById('canvas').focus();
+}
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  lorimellStarted: false,
+  setStatus(text) {
+    // Emscripten reports "Downloading data... (done/total)" while the data arrives.
+    const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+    if (progress) fill.style.width = (100 * progress[1] / progress[2]) + '%';
+  },
+  onRuntimeInitialized() {
+    bar.classList.add('hidden');
+    if (Module.lorimellStarted) notice.classList.add('hidden');
+    else show('Press any key to start');
+  },
+  // Called once the game's main has really ended (see pre.js).
+  lorimellEnded() {
+    Module.lorimellSaveMarker();
+    show('The game has ended. Reload the page to play again.');
+  },
+  onAbort(what) {
+    show('The game stopped: ' + what);
+  },
+};
+
+for (const type of ['keydown', 'mousedown', 'touchstart'])
+  addEventListener(type, start, {capture: true});

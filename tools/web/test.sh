@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The page's tests in headless Chromium (Debian's, driven by puppeteer-core from npm), served
+# from 127.0.0.1 only, against reference frames from the native headless runner.
+# Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+native=$(realpath "${1:-build}")
+[ -f dist/web/lorimell.wasm ] || { echo "No dist/web/ yet: run tools/web/build.sh first" >&2; exit 1; }
+
+packages=(chromium imagemagick)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# puppeteer-core only speaks the DevTools protocol: it downloads no browser.
+puppeteer=puppeteer-core@24.43.1
+modules=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/npm/$puppeteer
+if [ ! -f "$modules/.done" ]; then
+  rm -rf "$modules"
+  mkdir -p "$modules"
+  npm install --prefix "$modules" --no-audit --no-fund --silent "$puppeteer"
+  touch "$modules/.done"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The page stands on its first title frame until the first key, so its pass N is the runner's
+# pass N of a script moved one pass later.
+later() { awk '/^#/ || NF == 0 { print; next } { $1 = $1 + 1; print }' "$1"; }
+sim() {  # sim DIR ARGUMENTS...
+  local dir=$1
+  shift
+  mkdir -p "$dir"
+  ln -sfn "$PWD/data" "$dir/data"
+  "$native/tools/lorimell-sim" --dir "$dir" "$@" >/dev/null
+}
+"$native/tools/course/lorimell-course" solve data/NormalEventList.txt >"$work/normal-solved.txt"
+later "$work/normal-solved.txt" >"$work/normal.txt"
+# The frames the tests compare: the title, the stage under way, the ending, the unlocked title.
+sim "$work/fresh" --passes 1 --shot "1:$work/title.png"
+sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "10200:$work/ending.png"
+sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
+for shot in title stage ending unlocked; do convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"; done
+
+NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
