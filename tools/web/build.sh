@@ -7,18 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-packages=(emscripten cmake make pkg-config dpkg-dev autotools-dev python3-fonttools fonts-rocknroll zip)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh emscripten cmake make pkg-config dpkg-dev autotools-dev python3-fonttools fonts-rocknroll zip
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
 build=$(realpath -m "${1:-build-web}")

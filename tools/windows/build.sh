@@ -8,19 +8,7 @@ shopt -s inherit_errexit
 cd "$(dirname "$0")/../.."
 build=${1:-build-win64}
 
-packages=(mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake pkg-config make
-          imagemagick zip fonts-rocknroll)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake pkg-config make imagemagick zip fonts-rocknroll
 
 LORIMELL_WIN_PREFIX=$(tools/windows/deps.sh)
 export LORIMELL_WIN_PREFIX

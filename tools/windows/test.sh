@@ -10,17 +10,7 @@ root=$PWD
 win=$root/${1:-build-win64}
 linux=$root/${2:-build}
 
-packages=(wine wine64 xvfb xdotool x11-utils imagemagick unzip bc)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip bc
 [ -x "$linux/tools/lorimell-sim" ] && [ -x "$linux/tools/course/lorimell-course" ] ||
   cmake --build "$linux" -j"$(nproc)" --target lorimell-sim lorimell-course
 
