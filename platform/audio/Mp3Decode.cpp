@@ -46,6 +46,16 @@ public:
         at_ += got;
         return got > 0 && mpg123_feed(handle, chunk_, got) == MPG123_OK;
     }
+    // The next frame's samples (in libmpg123's buffer), fed more of the file while it needs it;
+    // libmpg123's result for that frame.
+    int DecodeFrame(mpg123_handle* handle, unsigned char** audio, std::size_t* bytes) {
+        off_t frameNumber = 0;
+        int result = MPG123_NEED_MORE;
+        do {
+            result = mpg123_decode_frame(handle, &frameNumber, audio, bytes);
+        } while (result == MPG123_NEED_MORE && FeedMore(handle));
+        return result;
+    }
 
 private:
     SoundBytes& bytes_;
@@ -130,13 +140,9 @@ public:
 private:
     bool NextFrame() {
         if (ended_) return false;
-        off_t frameNumber = 0;
         unsigned char* audio = nullptr;
         std::size_t bytes = 0;
-        int result = MPG123_NEED_MORE;
-        do {
-            result = mpg123_decode_frame(decoder_.get(), &frameNumber, &audio, &bytes);
-        } while (result == MPG123_NEED_MORE && feeder_->FeedMore(decoder_.get()));
+        const int result = feeder_->DecodeFrame(decoder_.get(), &audio, &bytes);
         if (result != MPG123_OK) {
             ended_ = true;
             // The end of the data; anything else (a change of format too) breaks the stream.
@@ -165,13 +171,9 @@ std::unique_ptr<SoundSource> OpenMp3(std::unique_ptr<SoundBytes> bytes, std::int
     Mpg123 decoder = OpenDecoder();
     if (!decoder) return nullptr;
     auto feeder = std::make_unique<Feeder>(*bytes);
-    off_t frameNumber = 0;
     unsigned char* audio = nullptr;
     std::size_t size = 0;
-    int result = MPG123_NEED_MORE;
-    do {
-        result = mpg123_decode_frame(decoder.get(), &frameNumber, &audio, &size);
-    } while (result == MPG123_NEED_MORE && feeder->FeedMore(decoder.get()));
+    const int result = feeder->DecodeFrame(decoder.get(), &audio, &size);
     long rate = 0;
     int channels = 0;
     int encoding = 0;
