@@ -17,10 +17,10 @@
 namespace kit::audio {
 
 // The samples of `path`: from the cache when the file is unchanged, else opened now (its
-// start decoded here, the rest by the decoder thread). Null when it cannot be decoded.
+// start decoded here, the rest by the background decoder). Null when it cannot be decoded.
 std::shared_ptr<const SoundData> DecodeShared(const std::string& path);
 
-// Queues these files for decoding on the decoder thread, in order, after sounds already
+// Queues these files for decoding by the background decoder, in order, after sounds already
 // loaded; files already in the cache are skipped.
 void Prefetch(std::vector<std::string> paths);
 
@@ -28,15 +28,15 @@ void Prefetch(std::vector<std::string> paths);
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);
 
 // Returns once `frame` of `data` is readable or the sound ended before it, decoding pieces
-// itself while the decoder thread is not at work on that sound.
+// itself while the background decoder is not at work on that sound.
 void WaitForFrame(const SoundData& data, int frame);
 
-// Has the decoder thread keep `feed` filled for as long as its voice exists.
+// Has the background decoder keep `feed` filled for as long as its voice exists.
 void AddFeed(std::shared_ptr<VoiceFeed> feed);
-// A feed's reader waits, or sent its feed elsewhere: the thread should look again now.
+// A feed's reader waits, or sent its feed elsewhere: the decoder should look again now.
 void WakeDecoder();
 
-// Stops the decoder thread between two pieces (sounds still decoding end where they are)
+// Stops the background decoder between two pieces (sounds still decoding end where they are)
 // and forgets every decoded sound.
 void ClearSoundCache();
 
