@@ -16,7 +16,12 @@ Image& BackBuffer() {
     return buffer;
 }
 
-bool Init() { return InitFonts(); }
+bool Init() {
+    // Made here rather than at the first draw: touching its 1.2 MB for the first time costs
+    // milliseconds on some systems, which belong to start-up, not to the title's first frame.
+    BackBuffer();
+    return InitFonts();
+}
 
 void Shutdown() {
     ClearTexts();
