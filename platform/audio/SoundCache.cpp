@@ -39,7 +39,7 @@ struct Cache {
     const SoundStream* working = nullptr;  // the job being decoded with the mutex let go
     std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
     std::uint64_t clock = 0;
-    DecoderLoop decoder{mutex, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
+    DecoderLoop decoder{mutex, DecoderLoop::Rank::kSounds, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {

@@ -5,7 +5,6 @@
 #include "platform/files/DataScan.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -35,13 +34,11 @@ DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock)
 
 struct Cache {
     std::mutex mutex;
-    std::condition_variable changed;
     std::map<std::string, Entry> done;
     std::deque<std::string> queue;
-    std::string decoding;  // the file being decoded in the background, if any
     bool warmedUp = false;
     std::uint64_t clock = 0;
-    DecoderLoop decoder{mutex, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
+    DecoderLoop decoder{mutex, DecoderLoop::Rank::kPictures, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {
@@ -71,6 +68,11 @@ void Trim(Cache& cache) {
     }
 }
 
+bool IsKept(const Cache& cache, const std::string& key, const FileIdentity& identity) {
+    const auto it = cache.done.find(key);
+    return it != cache.done.end() && it->second.identity == identity;
+}
+
 void Store(Cache& cache, const std::string& key, const FileIdentity& identity, std::shared_ptr<const Image> image) {
     cache.done[key] = {identity, std::move(image), ++cache.clock};
     Trim(cache);
@@ -83,13 +85,11 @@ DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock)
     cache.queue.pop_front();
     FileIdentity identity;
     if (cache.done.count(key) || !IdentityOf(key, &identity)) return DecoderLoop::Result::kWorked;
-    cache.decoding = key;
     lock.unlock();
     std::shared_ptr<const Image> image = Decode(key);
     lock.lock();
-    cache.decoding.clear();
-    Store(cache, key, identity, std::move(image));
-    cache.changed.notify_all();
+    // A load may have decoded the same file meanwhile: the pixels its holders share are kept.
+    if (!IsKept(cache, key, identity)) Store(cache, key, identity, std::move(image));
     return DecoderLoop::Result::kWorked;
 }
 
@@ -101,16 +101,21 @@ std::shared_ptr<const Image> LoadSharedPicture(const std::string& path) {
     FileIdentity identity;
     if (!IdentityOf(key, &identity)) return nullptr;
     std::unique_lock lock(cache.mutex);
-    cache.changed.wait(lock, [&] { return cache.decoding != key; });
     if (const auto it = cache.done.find(key); it != cache.done.end() && it->second.identity == identity) {
         it->second.lastUse = ++cache.clock;
         return it->second.image;
     }
-    // Not decoded yet: do it here rather than wait for the queue to reach it.
+    // Not decoded yet: do it here rather than wait for the queue to reach it, or for the
+    // thread, which on a busy machine may get little time, to finish it.
     cache.queue.erase(std::remove(cache.queue.begin(), cache.queue.end(), key), cache.queue.end());
     lock.unlock();
     std::shared_ptr<const Image> image = Decode(key);
     lock.lock();
+    if (IsKept(cache, key, identity)) {  // the thread was quicker: share its pixels
+        Entry& kept = cache.done[key];
+        kept.lastUse = ++cache.clock;
+        return kept.image;
+    }
     Store(cache, key, identity, image);
     return image;
 }

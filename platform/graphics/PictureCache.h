@@ -21,12 +21,13 @@
 
 namespace kit::graphics {
 
-// The decoded picture of `path`: from the cache when the file is unchanged, else decoded now
-// (a background decode of the same file under way is waited for). Null when it cannot be decoded.
+// The decoded picture of `path`: from the cache when the file is unchanged, else decoded now,
+// even if the background thread is at work on it too (never waiting on that thread). Null
+// when it cannot be decoded.
 std::shared_ptr<const Image> LoadSharedPicture(const std::string& path);
 
 // Starts decoding these files on a background thread, in order, at a lower priority than
-// the game's own threads; once per run.
+// the game's own threads and the sounds' decoding; once per run.
 void PrefetchPictures(std::vector<std::string> paths);
 
 // The .png files under `folder` (recursively), at most `limit`, smallest first: the small

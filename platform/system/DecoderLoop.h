@@ -18,8 +18,11 @@ public:
     // `piece` is called with the lock on the cache's mutex held (it may unlock around slow
     // work) and does at most one piece of work.
     using Piece = std::function<Result(std::unique_lock<std::mutex>&)>;
+    // Sounds come before pictures: a playing voice, or the frame loop, may be waiting on a
+    // sound, while a picture is only decoded ahead of a load that can decode it itself.
+    enum class Rank { kSounds, kPictures };
 
-    DecoderLoop(std::mutex& mutex, Piece piece);
+    DecoderLoop(std::mutex& mutex, Rank rank, Piece piece);
     ~DecoderLoop();
     DecoderLoop(const DecoderLoop&) = delete;
     DecoderLoop& operator=(const DecoderLoop&) = delete;
@@ -35,8 +38,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Where the decoding runs between frames: runs pieces of the woken loops in turn, at least one
-// when any is waiting, until about `budgetMs` milliseconds have gone.
+// Where the decoding runs between frames: runs pieces of the woken loops, sounds first, at
+// least one when any is waiting, until about `budgetMs` milliseconds have gone.
 void RunDecoderPieces(double budgetMs);
 
 }  // namespace kit

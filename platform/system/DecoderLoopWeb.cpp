@@ -10,12 +10,13 @@ namespace kit {
 
 struct DecoderLoop::State {
     std::mutex& mutex;
+    Rank rank;
     Piece piece;
 };
 
 namespace {
 
-// The loops with work left, in the order they were woken.
+// The loops with work left, sounds first.
 std::vector<DecoderLoop::State*>& Woken() {
     static std::vector<DecoderLoop::State*> woken;
     return woken;
@@ -23,12 +24,15 @@ std::vector<DecoderLoop::State*>& Woken() {
 
 }  // namespace
 
-DecoderLoop::DecoderLoop(std::mutex& mutex, Piece piece) : state_(new State{mutex, std::move(piece)}) {}
+DecoderLoop::DecoderLoop(std::mutex& mutex, Rank rank, Piece piece) : state_(new State{mutex, rank, std::move(piece)}) {}
 
 DecoderLoop::~DecoderLoop() { Stop(); }
 
 void DecoderLoop::Wake() {
-    if (std::find(Woken().begin(), Woken().end(), state_.get()) == Woken().end()) Woken().push_back(state_.get());
+    std::vector<State*>& woken = Woken();
+    if (std::find(woken.begin(), woken.end(), state_.get()) != woken.end()) return;
+    woken.push_back(state_.get());
+    std::stable_sort(woken.begin(), woken.end(), [](const State* a, const State* b) { return a->rank < b->rank; });
 }
 
 void DecoderLoop::Stop() { std::erase(Woken(), state_.get()); }
