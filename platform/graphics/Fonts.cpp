@@ -10,6 +10,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/graphics/Blit.h"
+#include "platform/graphics/FontFaces.h"
 #include "platform/graphics/FontFile.h"
 #include "platform/graphics/Text.h"
 #include "platform/graphics/TextComposite.h"
@@ -24,8 +25,8 @@ public:
     Font(TTF_Font* plainFont, TTF_Font* outlineFont, int edgeWidth)
         : plain(plainFont), outline(outlineFont), edge(edgeWidth) {}
     ~Font() {
-        if (outline) TTF_CloseFont(outline);
-        TTF_CloseFont(plain);
+        ReturnFontFace(outline);
+        ReturnFontFace(plain);
     }
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -58,7 +59,7 @@ FontState& State() {
 }
 
 TTF_Font* OpenTtf(int size, bool italic) {
-    TTF_Font* ttf = TTF_OpenFont(State().file.c_str(), size);
+    TTF_Font* ttf = TakeFontFace(size);
     if (!ttf) return nullptr;
     // Widths are plain sums of advances, so the drawn text must not be kerned either.
     TTF_SetFontKerning(ttf, 0);
@@ -73,7 +74,7 @@ std::unique_ptr<Font> OpenFont(int size, int edge, bool italic) {
     if (edge > 0) {
         outline = OpenTtf(size, italic);
         if (!outline) {
-            TTF_CloseFont(plain);
+            ReturnFontFace(plain);
             return nullptr;
         }
         TTF_SetFontOutline(outline, edge);
@@ -114,6 +115,7 @@ bool InitFonts() {
     state.file = FindTextFontFile();
     if (state.file.empty() || TTF_Init() != 0) return false;
     state.ready = true;
+    StartFontFaces(state.file);
     state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
     if (!state.logFont) {
         ShutdownFonts();
@@ -127,6 +129,7 @@ void ShutdownFonts() {
     if (!state.ready) return;
     state.fonts.Clear();
     state.logFont.reset();
+    StopFontFaces();
     TTF_Quit();
     state.ready = false;
 }

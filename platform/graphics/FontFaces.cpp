@@ -1,0 +1,66 @@
+// Spare SDL_ttf faces, opened at start-up and kept when fonts are released.
+#include "platform/graphics/FontFaces.h"
+
+#include <vector>
+
+namespace kit::graphics {
+namespace {
+
+// The title's font and the stage's three, each with an edge, held at once.
+constexpr std::size_t kSpareFaces = 8;
+constexpr int kSparePixels = 16;
+
+struct Faces {
+    std::string file;
+    std::vector<TTF_Font*> spares;
+};
+
+Faces& State() {
+    static Faces faces;
+    return faces;
+}
+
+}  // namespace
+
+void StartFontFaces(const std::string& file) {
+    Faces& faces = State();
+    faces.file = file;
+    while (faces.spares.size() < kSpareFaces) {
+        TTF_Font* face = TTF_OpenFont(file.c_str(), kSparePixels);
+        if (!face) return;  // a font created later opens its own and says why
+        faces.spares.push_back(face);
+    }
+}
+
+TTF_Font* TakeFontFace(int pixels) {
+    Faces& faces = State();
+    if (faces.spares.empty()) return TTF_OpenFont(faces.file.c_str(), pixels);
+    TTF_Font* face = faces.spares.back();
+    faces.spares.pop_back();
+    // Back to how a face opens, then the size: the same glyphs as a face opened at that size.
+    TTF_SetFontOutline(face, 0);
+    TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
+    TTF_SetFontKerning(face, 1);
+    if (TTF_SetFontSize(face, pixels) == 0) return face;
+    TTF_CloseFont(face);
+    return TTF_OpenFont(faces.file.c_str(), pixels);
+}
+
+void ReturnFontFace(TTF_Font* face) {
+    if (!face) return;
+    Faces& faces = State();
+    if (faces.spares.size() < kSpareFaces && !faces.file.empty()) {
+        faces.spares.push_back(face);
+        return;
+    }
+    TTF_CloseFont(face);
+}
+
+void StopFontFaces() {
+    Faces& faces = State();
+    for (TTF_Font* face : faces.spares) TTF_CloseFont(face);
+    faces.spares.clear();
+    faces.file.clear();
+}
+
+}  // namespace kit::graphics

@@ -1,0 +1,30 @@
+// SDL_ttf faces of the one font file, opened ahead of need.
+//
+// Opening a face reads and parses the font's tables: about a millisecond for the 5.5 MB
+// RocknRoll One here, and a font with an edge takes two faces, so the stage's three fonts
+// cost 6-8 ms of the pass that builds it. Giving an open face another size costs nothing, so
+// the faces are opened at start-up, before the first frame, and a released font's faces are
+// kept for the next one. (Opening them on a background thread would need a lock around every
+// open and close, which the frame loop could end up waiting on behind a starved thread.)
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace kit::graphics {
+
+// Opens the spare faces of `file` (SDL_ttf is initialised).
+void StartFontFaces(const std::string& file);
+
+// A face `pixels` high, as if just opened: a spare when there is one, else opened now. Null
+// when the file cannot be opened.
+TTF_Font* TakeFontFace(int pixels);
+
+// Keeps `face` as a spare, or closes it when there are spares enough.
+void ReturnFontFace(TTF_Font* face);
+
+// Closes every spare (before SDL_ttf is shut down).
+void StopFontFaces();
+
+}  // namespace kit::graphics
