@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/Headless.h"
@@ -60,6 +61,10 @@ private:
 
 int HeadlessBackend::Pump() {
     HeadlessRun& run = Run();
+    // The runner is far quicker than 60 passes a second; a pause lets the background decoding
+    // get as far as it would while a player looks at the screen.
+    if (auto wait = run.script.waitMs.find(run.pass + 1); wait != run.script.waitMs.end())
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait->second));
     run.passStart = Clock::now();
     const long long pass = ++run.pass;
     SetTracePass(pass);

@@ -41,15 +41,15 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         if (verb == "close") {
             if (tokens.size() != 2) return fail("'close' takes nothing more");
             script.closeAt = std::min(script.closeAt.value_or(pass), pass);
-        } else if (verb == "pad" || verb == "blur") {
+        } else if (verb == "pad" || verb == "blur" || verb == "wait") {
             int value = 0;
             if (tokens.size() != 3 || !ParseNumber(tokens[2], &value)) return fail("'" + verb + "' takes one number");
             if (verb == "pad") {
                 if (value < -32768 || value > 32767) return fail("the pad's axis runs from -32768 to 32767");
                 script.pad[pass] = value;
             } else {
-                if (value < 0) return fail("'blur' takes a time in milliseconds");
-                script.blurMs[pass] += value;
+                if (value < 0) return fail("'" + verb + "' takes a time in milliseconds");
+                (verb == "blur" ? script.blurMs : script.waitMs)[pass] += value;
             }
         } else {
             const bool tap = verb == "tap";

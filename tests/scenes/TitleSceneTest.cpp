@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "tests/support/Fixtures.h"
@@ -92,6 +94,21 @@ TEST_F(TitleScene, FocusLossPausesAndResumesWithoutCountingFrames) {
     const auto run = RunSim(dir_.path(), "3 blur 500\n", 5);
     EXPECT_EQ(TraceAt(run, 3), (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(run.trace.back(), "5 exit 0");
+}
+
+TEST_F(TitleScene, RunnerWaitsInRealTimeOutsideThePass) {
+    const auto stats = dir_ / "stats.txt";
+    const auto start = std::chrono::steady_clock::now();
+    const auto run = RunSim(dir_.path(), "3 wait 300\n", 5, {"--stats", stats.string()});
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_EQ(run.exitCode, 0);
+    std::istringstream lines(fixtures::ReadFile(stats));
+    long long pass = 0;
+    long long micros = 0;
+    while (lines >> pass >> micros && pass != 3) {
+    }
+    ASSERT_EQ(pass, 3);
+    EXPECT_LT(micros, 300000) << "the wait is the player's time, not the pass's";
 }
 
 TEST_F(TitleScene, RunnerWritesSoundAndTimingsPerPass) {

@@ -81,7 +81,7 @@ TEST(Input, PadsHoldKeysBesideTheKeyboard) {
 TEST(InputScript, ReadsEveryKindOfLine) {
     std::string error;
     const auto script = kit::ParseInputScript(
-        "# comment\n1 enter\n5\n7 left kp6 # held together\n9 pad -20000\n10 blur 300\n11 tap escape up\n"
+        "# comment\n1 enter\n5\n7 left kp6 # held together\n9 pad -20000\n10 blur 300\n11 tap escape up\n12 wait 40\n"
         "11 tap down\n12 close\n",
         &error);
     ASSERT_TRUE(script) << error;
@@ -90,13 +90,14 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(script->keys.at(7), (std::vector<int>{203, 77}));
     EXPECT_EQ(script->pad.at(9), -20000);
     EXPECT_EQ(script->blurMs.at(10), 300);
+    EXPECT_EQ(script->waitMs.at(12), 40);
     EXPECT_EQ(script->taps.at(11), (std::vector<int>{1, 200, 208}));
     EXPECT_FALSE(script->keys.count(11)) << "a tap holds nothing";
     EXPECT_EQ(script->closeAt, 12);
 }
 
 TEST(InputScript, RejectsMalformedLinesNamingThem) {
-    const char* bad[] = {"x enter", "-1 enter", "3 jump", "3 pad", "3 pad 40000", "3 blur -5", "3 close now", "3 tap", "3 tap jump"};
+    const char* bad[] = {"x enter", "-1 enter", "3 jump", "3 pad", "3 pad 40000", "3 blur -5", "3 wait -1", "3 wait", "3 close now", "3 tap", "3 tap jump"};
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(kit::ParseInputScript(std::string("1 up\n") + line + "\n", &error)) << line;
