@@ -24,6 +24,9 @@ Sound::Sound(std::string path, std::shared_ptr<const SoundData> data, int voices
         voice.feed = std::make_shared<VoiceFeed>(data_->Reopen(), data_->Held(), data_->Frames());
         AddFeed(voice.feed);
     }
+    // The voice that plays first has its ring filled from the head's end at once, so that it
+    // does not meet an empty ring a quarter of a second after it starts.
+    voices_[turn_].feed->ExpectAt(data_->Held());
 }
 
 void Sound::Start(bool loop, bool fromStart) {
@@ -44,7 +47,11 @@ void Sound::Stop() {
 
 void Sound::SetVolume(int volume) { gain_ = GainFromVolume(volume); }
 
-void Sound::SetPosition(int frame) { voices_[turn_].position = std::clamp(frame, 0, data_->Frames()); }
+void Sound::SetPosition(int frame) {
+    Voice& voice = voices_[turn_];
+    voice.position = std::clamp(frame, 0, data_->Frames());
+    if (voice.feed) voice.feed->ExpectAt(voice.position);  // its decoder can set off now
+}
 
 void Sound::StopLooping() {
     for (Voice& voice : voices_)
@@ -109,7 +116,7 @@ void Sound::MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitF
         const std::int16_t* from = nullptr;
         int count = 0;
         if (voice.position < head) {
-            feed.ExpectHead();
+            feed.ExpectAt(head);
             from = data_->Samples() + 2 * static_cast<std::size_t>(voice.position);
             count = std::min(frames, head - voice.position);
         } else {

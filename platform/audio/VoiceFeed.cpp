@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/audio/SoundCache.h"
+#include "platform/audio/SoundStream.h"
 
 namespace kit::audio {
 namespace {
@@ -46,8 +47,9 @@ void VoiceFeed::Consume(int frames) {
                     std::memory_order_release);
 }
 
-void VoiceFeed::ExpectHead() {
-    if (generation_ == 0 || FrameAt(start_, read_) != head_) SendTo(head_);
+void VoiceFeed::ExpectAt(int frame) {
+    if (frame < head_ || frame >= length_) frame = head_;
+    if (generation_ == 0 || FrameAt(start_, read_) != frame) SendTo(frame);
 }
 
 void VoiceFeed::WaitFor(int frame) {
@@ -56,8 +58,8 @@ void VoiceFeed::WaitFor(int frame) {
         const std::uint64_t seen = published_.load(std::memory_order_acquire);
         if (Stopped() || Peek(frame, &samples) > 0) return;
         // Rather than sleep while a busy machine gives the decoder thread no time, the reader
-        // fills it itself, unless the thread is at it.
-        if (Fill(kRingFrames)) continue;
+        // fills it itself, unless the thread is at it: a piece at a time, only as far as it must.
+        if (Fill(kPieceFrames)) continue;
         waiting_.fetch_add(1, std::memory_order_relaxed);
         WakeDecoder();
         published_.wait(seen, std::memory_order_acquire);

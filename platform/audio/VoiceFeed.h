@@ -32,8 +32,9 @@ public:
     // other than the one after the last read sends the decoder there.
     int Peek(int frame, const std::int16_t** samples);
     void Consume(int frames);
-    // The voice plays in the head: the decoder should get the frames after it ready.
-    void ExpectHead();
+    // The voice will read on from `frame` (from the head's end while it plays in the head):
+    // the decoder should get the frames from there ready.
+    void ExpectAt(int frame);
     // Blocks until Peek(frame) gives frames, or the feed stopped.
     void WaitFor(int frame);
     // No more frames will come: the file broke off, or the decoder thread stopped.
