@@ -51,7 +51,9 @@ measure() {  # label, dir, script
     END { printf "%-44s max %6d µs (pass %4d)  p99 %4d µs  peak %5.1f MB\n", label, t[NR], pass[NR], t[int(NR * 0.99 + 0.999)], peak / 1024 }'
 }
 
-printf '1 enter\n2\n' >"$out/enter"   # straight into the stage
+# Into the stage a second after the title shows, as a quick player would: the runner waits that
+# second in real time, in which the start-up's background decoding goes on as in the game.
+printf '2 wait 1000\n2 enter\n3\n' >"$out/enter"
 printf '' >"$out/none"                # the title only
 echo "player's music, $passes passes from start-up (lorimell-sim --stats, --memory)"
 for role in stage title ending; do
