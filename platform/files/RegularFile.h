@@ -1,6 +1,7 @@
 // Opening the game's files by name without waiting on a pipe or reading a device that never ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,5 +14,10 @@ int OpenRegularFile(const char* path, long long* size);
 
 // The whole of a regular file of at most maxBytes bytes; false for anything else.
 bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes);
+
+// The platform's read and close of a descriptor from OpenRegularFile: ReadFromFile gives how
+// many bytes it read, at most `count`, and 0 or less at the end or on an error.
+long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count);
+void CloseFile(int fd);
 
 }  // namespace kit

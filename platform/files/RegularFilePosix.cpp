@@ -21,23 +21,8 @@ int OpenRegularFile(const char* path, long long* size) {
     return fd;
 }
 
-bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes) {
-    long long size = 0;
-    const int fd = OpenRegularFile(path, &size);
-    if (fd < 0) return false;
-    bool whole = size <= maxBytes;
-    if (whole) {
-        bytes->resize(static_cast<std::size_t>(size));
-        std::size_t done = 0;
-        while (done < bytes->size()) {
-            const ssize_t got = read(fd, bytes->data() + done, bytes->size() - done);
-            if (got <= 0) break;  // the file shrank under us: keep what was read
-            done += static_cast<std::size_t>(got);
-        }
-        bytes->resize(done);
-    }
-    close(fd);
-    return whole;
-}
+long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count) { return read(fd, out, count); }
+
+void CloseFile(int fd) { close(fd); }
 
 }  // namespace kit

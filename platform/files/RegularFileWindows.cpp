@@ -42,24 +42,11 @@ int OpenRegularFile(const char* path, long long* size) {
     return fd;
 }
 
-bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes) {
-    long long size = 0;
-    const int fd = OpenRegularFile(path, &size);
-    if (fd < 0) return false;
-    bool whole = size <= maxBytes;
-    if (whole) {
-        bytes->resize(static_cast<std::size_t>(size));
-        std::size_t done = 0;
-        while (done < bytes->size()) {
-            const std::size_t want = std::min<std::size_t>(bytes->size() - done, 1u << 30);
-            const int got = _read(fd, bytes->data() + done, static_cast<unsigned>(want));
-            if (got <= 0) break;  // the file shrank under us: keep what was read
-            done += static_cast<std::size_t>(got);
-        }
-        bytes->resize(done);
-    }
-    _close(fd);
-    return whole;
+long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count) {
+    // _read takes an unsigned count and returns an int.
+    return _read(fd, out, static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30)));
 }
+
+void CloseFile(int fd) { _close(fd); }
 
 }  // namespace kit
