@@ -17,6 +17,7 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/WindowTest.h"
 
 #ifndef LORIMELL_GAME_PATH
 #error "LORIMELL_GAME_PATH must name the game binary"
@@ -45,20 +46,9 @@ Heard LatestOutput(const std::filesystem::path& raw) {
     return Heard::Silence;
 }
 
-class WindowFocus : public ::testing::Test {
+class WindowFocus : public fixtures::WindowTest {
 protected:
     void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
-    void TearDown() override {
-        if (game_ > 0) {
-            kill(game_, SIGKILL);
-            WaitExit(game_);
-        }
-    }
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display_.Name() + " " + command + " 2>/dev/null"); }
-
-    fixtures::TempDir dir_;
-    fixtures::VirtualDisplay display_;
-    pid_t game_ = -1;
 };
 
 TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
@@ -71,12 +61,8 @@ TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
                   {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), "SDL_AUDIODRIVER=disk",
                    "SDL_DISKAUDIOFILE=" + raw.string(), "ASAN_OPTIONS=detect_leaks=0"});
-    std::string window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = X("xdotool search --name '^LORIMELL CATCH!$'");
-        return !window.empty();
-    })) << "no window";
-    window = window.substr(0, window.find('\n'));
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << "no window";
     std::string root = X("xwininfo -root");
     root = root.substr(root.find("Window id: ") + 11);
     root = root.substr(0, root.find(' '));

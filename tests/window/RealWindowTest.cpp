@@ -14,6 +14,7 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/WindowTest.h"
 
 #ifndef LORIMELL_GAME_PATH
 #error "LORIMELL_GAME_PATH must name the game binary"
@@ -31,35 +32,15 @@ using fixtures::WaitFor;
 // nothing to a build without the sanitizers.
 const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
-class RealWindow : public ::testing::Test {
+class RealWindow : public fixtures::WindowTest {
 protected:
     void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
-    void TearDown() override {
-        if (game_ > 0) {
-            kill(game_, SIGKILL);
-            WaitExit(game_);
-        }
-    }
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display_.Name() + " " + command + " 2>/dev/null"); }
-    // The game's window id once it is mapped, or "".
-    std::string FindWindow() {
-        std::string window;
-        WaitFor([&] {
-            window = X("xdotool search --onlyvisible --name '^LORIMELL CATCH!$'");
-            return !window.empty();
-        });
-        return window.substr(0, window.find('\n'));
-    }
-
-    fixtures::TempDir dir_;
-    fixtures::VirtualDisplay display_;
-    pid_t game_ = -1;
 };
 
 TEST_F(RealWindow, OpensTheTitleScreenAndEscapeQuitsWithZero) {
     fixtures::WriteGameData(dir_.path());
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
-    const std::string window = FindWindow();
+    const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << "no window titled LORIMELL CATCH!";
 
     const std::string info = X("xwininfo -id " + window);
@@ -88,7 +69,7 @@ TEST_F(RealWindow, OpensTheTitleScreenAndEscapeQuitsWithZero) {
 TEST_F(RealWindow, SigtermClosesItCleanly) {
     fixtures::WriteGameData(dir_.path());
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
-    ASSERT_FALSE(FindWindow().empty());
+    ASSERT_FALSE(FindGameWindow().empty());
     kill(game_, SIGTERM);  // SDL turns this into the window's close request
     EXPECT_EQ(WaitExit(game_), 0);
     game_ = -1;
@@ -98,7 +79,7 @@ TEST_F(RealWindow, SigtermClosesItCleanly) {
 TEST_F(RealWindow, TappedKeysAreNeverLost) {
     fixtures::WriteGameData(dir_.path());
     game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
-    const std::string window = FindWindow();
+    const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty());
     const std::filesystem::path shot = dir_ / "window.png";
     const auto cornerColour = [&] {

@@ -13,6 +13,7 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/WindowTest.h"
 
 #ifndef LORIMELL_GAME_PATH
 #error "LORIMELL_GAME_PATH must name the game binary"
@@ -50,7 +51,7 @@ int Field(const std::string& info, const std::string& name) {
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + name.size()));
 }
 
-class GameWindow : public ::testing::Test {
+class GameWindow : public fixtures::WindowTest {
 protected:
     void Open(int screenWidth, int screenHeight) {
         ASSERT_TRUE(display_.Start(dir_.path(), screenWidth, screenHeight)) << "Xvfb did not start";
@@ -59,25 +60,13 @@ protected:
             << fixtures::ReadFile(dir_ / "xvfb.log");
         fixtures::WriteGameData(dir_.path());
     }
-    void TearDown() override {
-        if (game_ > 0) {
-            kill(game_, SIGKILL);
-            WaitExit(game_);
-        }
-    }
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display_.Name() + " " + command + " 2>/dev/null"); }
-
     // Started as from a desktop session; the sanitizer setting only quiets the X libraries'
     // allocations kept until exit, and does nothing to a build without the sanitizers.
     void StartGame() {
         game_ = fixtures::Spawn(dir_.path(), {LORIMELL_GAME_PATH},
                                 {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), "ASAN_OPTIONS=detect_leaks=0"});
-        std::string found;
-        ASSERT_TRUE(WaitFor([&] {
-            found = X("xdotool search --onlyvisible --name '^LORIMELL CATCH!$'");
-            return !found.empty();
-        })) << "no window";
-        window_ = found.substr(0, found.find('\n'));
+        window_ = FindGameWindow();
+        ASSERT_FALSE(window_.empty()) << "no window";
         X("xdotool windowfocus --sync " + window_);
     }
     Geometry WindowGeometry() {
@@ -139,9 +128,6 @@ protected:
         return differences;
     }
 
-    fixtures::TempDir dir_;
-    fixtures::VirtualDisplay display_;
-    pid_t game_ = -1;
     std::string window_;
 };
 
