@@ -6,8 +6,8 @@
 namespace kit::graphics {
 namespace {
 
-// The title's font and the stage's three, each with an edge, held at once.
-constexpr std::size_t kSpareFaces = 8;
+// Two faces (plain and edge) for each font held at once: the log's, the title's and the stage's three.
+constexpr std::size_t kSpareFaces = 10;
 constexpr int kSparePixels = 16;
 
 struct Faces {
