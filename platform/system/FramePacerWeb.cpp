@@ -35,9 +35,15 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     });
 });
 
+// The pass's work has ended; the page measures it when asked to (see pre.js).
+EM_JS(void, NotePassWorked, (), {
+    if (Module.lorimellPassWorked) Module.lorimellPassWorked();
+});
+
 }  // namespace
 
 void FramePacer::Wait() {
+    NotePassWorked();
     RunDecoderPieces(kDecodeBudgetMs);
     const double now = emscripten_get_now();
     double deadline = static_cast<double>(deadline_) / 1e6;

@@ -24,7 +24,11 @@ function serve() {
       response.end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    // Isolated from other origins, the page's clock counts in microseconds rather than tenths
+    // of a millisecond, for its pass times.
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                             'Cross-Origin-Opener-Policy': 'same-origin',
+                             'Cross-Origin-Embedder-Policy': 'require-corp'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -151,6 +155,58 @@ async function feedScript(page, script, shotPasses) {
 }
 const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.shots[p], pass), 'base64');
 
+// The stage's passes in a script: from the pass after its first Enter to the player's last step.
+function stagePasses(script) {
+  let first = null;
+  let last = null;
+  for (const line of script.split('\n')) {
+    const words = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    if (!words.length) continue;
+    if (first === null && words.includes('enter')) first = Number(words[0]) + 1;
+    if (words.includes('left') || words.includes('right')) last = Number(words[0]);
+  }
+  return [first, last];
+}
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = q => sorted[Math.floor(q * (sorted.length - 1))];
+  return {median: at(0.5), p99: at(0.99), max: sorted[sorted.length - 1]};
+}
+// A stage pass's work in the page (its pass-times hook) against the native runner's over the same
+// passes of the same script (its --stats, test.sh). Printed only: the machine's load decides them.
+function compareStageCost(script, pageMs, canvasMs) {
+  const [first, last] = stagePasses(script);
+  expect(first !== null && last > first, 'the script has no stage');
+  const native = new Map();
+  for (const line of fs.readFileSync(path.join(work, 'native-stats.txt'), 'utf8').split('\n')) {
+    const [pass, micros] = line.split(' ').map(Number);
+    if (line) native.set(pass, micros / 1000);
+  }
+  const web = [];
+  const wasm = [];
+  const runner = [];
+  for (let pass = first; pass <= last; pass++) {
+    const ms = pageMs[pass - 1];
+    const canvas = canvasMs[pass - 1];
+    expect(Number.isFinite(ms) && ms > 0, `the page measured no work for pass ${pass}`);
+    expect(Number.isFinite(canvas) && canvas >= 0 && canvas <= ms, `the page's canvas copy of pass ${pass}: ${canvas}`);
+    expect(native.has(pass), `the runner measured no work for pass ${pass}`);
+    web.push(ms);
+    wasm.push(ms - canvas);
+    runner.push(native.get(pass));
+  }
+  const f = x => x.toFixed(3);
+  const line = values => {
+    const s = summary(values);
+    return `${f(s.median)} ${f(s.p99)} ${f(s.max)}`;
+  };
+  console.log(`     a stage pass's work over passes ${first}-${last}, in ms (median, p99, max):`);
+  console.log(`       page ${line(web)}, of which outside the canvas copy ${line(wasm)}; native runner ${line(runner)}`);
+  fs.writeFileSync(path.join(work, 'page-stats.txt'),
+                   web.map((ms, i) => `${first + i} ${Math.round(ms * 1000)} ${Math.round(wasm[i] * 1000)}\n`).join(''));
+  if (process.env.LORIMELL_PASS_TIMES) fs.copyFileSync(path.join(work, 'page-stats.txt'), process.env.LORIMELL_PASS_TIMES);
+}
+
 (async () => {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -233,13 +289,14 @@ const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.s
       await page.close();
     });
     await check('a whole course from the solver reaches the ending; after a reload "EXTRA START" is open', async () => {
-      page = await open(browser, url);
+      page = await open(browser, url + '?pass-times');
       const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
       await feedScript(page, script, [600, 10200]);
       await page.keyboard.press('Shift');  // the first key: starts the page
       await waitFor(page, 'window.shots[10200] !== undefined', 400000);
       expectFrame(await shot(page, 600), 'stage');
       expectFrame(await shot(page, 10200), 'ending');
+      compareStageCost(script, await read(page, 'Module.passTimes'), await read(page, 'Module.passCanvasTimes'));
       await waitFor(page, "localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null", 60000);
       await page.reload();
       await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);

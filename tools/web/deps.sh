@@ -27,9 +27,12 @@ versions_of() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -uVr; }
 # already holds that version. The newest source version is taken; when an archive does not
 # serve its source (some mirrors of the security archive do not), the next one.
 build() {
-  local name=$1 package=$2 version dest work
+  local name=$1 package=$2 version dest work recipe
+  # The recipe (its function and the flags) is part of the key: changing how a library is built
+  # builds it again instead of taking the old one.
+  recipe=$({ declare -f "build_$name"; echo "$flags"; } | md5sum | cut -c1-8)
   for version in $(versions_of "$package"); do
-    dest="$cache/$name/${version//:/_}-emscripten-$emscripten"  # an epoch's colon would upset make
+    dest="$cache/$name/${version//:/_}-emscripten-$emscripten-$recipe"  # an epoch's colon would upset make
     if [ -f "$dest/.done" ]; then
       cp -a "$dest/." "$merged/"
       return
@@ -73,6 +76,13 @@ build_png() {
   cmake --install out
 }
 build_freetype() {
+  # Only what reads and renders the game's TrueType font, with its own hinting: the drivers of
+  # other font formats, the auto-hinter and the SDF and SVG renderers stay out of the page.
+  cat >include/freetype/config/ftmodule.h <<MODULES
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   emcmake cmake -S . -B out -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_SHARED_LIBS=OFF \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$merged/include" -DZLIB_LIBRARY="$merged/lib/libz.a"
@@ -89,11 +99,18 @@ build_sdl2() {
     src/misc/emscripten src/power src/power/emscripten src/render src/render/software
     src/render/opengles2 src/sensor src/sensor/dummy src/stdlib src/thread src/thread/generic src/timer
     src/timer/unix src/video src/video/emscripten src/video/dummy src/video/yuv2rgb"
+  # A page draws through the software renderer into a 2D canvas: no OpenGL ES, no YUV textures,
+  # no run-length encoded surfaces and no generated blitters for every pair of pixel formats
+  # (the general ones remain for the rare conversion). Their code would be a fifth of the wasm.
+  sed -i -e 's|^#define SDL_VIDEO_RENDER_OGL_ES2 1|/* no OpenGL ES in the page */|' \
+    -e 's|^#define SDL_VIDEO_OPENGL_ES2 1|/* no OpenGL ES in the page */|' \
+    -e 's|^#define SDL_VIDEO_OPENGL_EGL 1|/* no OpenGL ES in the page */|' include/SDL_config_emscripten.h
+  local lean="-DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0"
   mkdir -p objects "$1/lib/pkgconfig" "$1/include/SDL2"
   local part source
   for part in $parts; do
     for source in "$part"/*.c; do echo "$source" "objects/${source//\//_}.o"; done
-  done | xargs -P "$jobs" -n 2 sh -c 'emcc '"$flags"' -w -Iinclude -c "$0" -o "$1"'
+  done | xargs -P "$jobs" -n 2 sh -c 'emcc '"$flags $lean"' -w -Iinclude -c "$0" -o "$1"'
   emar rcs "$1/lib/libSDL2.a" objects/*.o
   cp include/*.h "$1/include/SDL2/"
   cat >"$1/lib/pkgconfig/sdl2.pc" <<PC

@@ -38,3 +38,50 @@ Module.quit = function (status, toThrow) {
   if (Asyncify.currData === null && Module.lorimellEnded) Module.lorimellEnded();
   throw toThrow;
 };
+
+// With "?pass-times" in its address the page keeps each pass's work in Module.passTimes (in
+// milliseconds, index 0 for pass 1): from the moment the frame loop wakes to the moment it has
+// presented its frame and begins to wait, less the time it gave back to the browser between
+// (SDL yields once after drawing to the canvas). Background decoding between frames is not a
+// pass's work; the first pass, which began with the page, is null. Module.passCanvasTimes keeps
+// the part of each spent in SDL's JavaScript that copies the frame into the canvas, the rest
+// being the wasm's.
+if (typeof location !== 'undefined' && new URLSearchParams(location.search).has('pass-times')) {
+  Module.passTimes = [];
+  Module.passCanvasTimes = [];
+  Module.preRun.push(function () {
+    let counting = false;
+    let awakeMs = 0;
+    let wokeAt = 0;
+    let canvasMs = 0;
+    for (const key in ASM_CONSTS) {
+      const code = ASM_CONSTS[key];
+      if (!String(code).includes('SDL2.ctx.putImageData')) continue;
+      ASM_CONSTS[key] = function () {
+        const begun = performance.now();
+        try {
+          return code.apply(this, arguments);
+        } finally {
+          canvasMs += performance.now() - begun;
+        }
+      };
+    }
+    const handleSleep = Asyncify.handleSleep;
+    Asyncify.handleSleep = function (startAsync) {
+      if (Asyncify.state !== Asyncify.State.Normal) return handleSleep(startAsync);  // rewinding
+      if (counting) awakeMs += performance.now() - wokeAt;
+      return handleSleep(wakeUp => startAsync(value => {
+        wokeAt = performance.now();
+        counting = true;
+        wakeUp(value);
+      }));
+    };
+    Module.lorimellPassWorked = function () {
+      Module.passTimes.push(counting ? awakeMs + performance.now() - wokeAt : null);
+      Module.passCanvasTimes.push(counting ? canvasMs : null);
+      counting = false;
+      awakeMs = 0;
+      canvasMs = 0;
+    };
+  });
+}

@@ -2,6 +2,9 @@
 # The page's tests in headless Chromium (Debian's, driven by puppeteer-core from npm), served
 # from 127.0.0.1 only, against reference frames from the native headless runner.
 # Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)
+# With LORIMELL_PASS_TIMES=FILE the page's stage pass times are also written to FILE, in the
+# runner's --stats form (pass number, microseconds), with a third column: the part outside SDL's
+# copy of the frame into the canvas.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=$(realpath "${1:-build}")
@@ -40,6 +43,9 @@ later "$work/normal-solved.txt" >"$work/normal.txt"
 sim "$work/fresh" --passes 1 --shot "1:$work/title.png"
 sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "10200:$work/ending.png"
 sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
+# Each pass's work over the same course, without the passes that write a frame, for the page's to
+# be set against.
+sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
 for shot in title stage ending unlocked; do convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"; done
 
 NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
