@@ -1,4 +1,4 @@
-// Spare SDL_ttf faces, opened at start-up and kept when fonts are released.
+// Spare SDL_ttf faces, opened one a frame and kept when fonts are released.
 #include "platform/graphics/FontFaces.h"
 
 #include <vector>
@@ -13,6 +13,7 @@ constexpr int kSparePixels = 16;
 struct Faces {
     std::string file;
     std::vector<TTF_Font*> spares;
+    bool firstFrameSeen = false;
 };
 
 Faces& State() {
@@ -22,14 +23,17 @@ Faces& State() {
 
 }  // namespace
 
-void StartFontFaces(const std::string& file) {
+void StartFontFaces(const std::string& file) { State().file = file; }
+
+void OpenSpareFontFace() {
     Faces& faces = State();
-    faces.file = file;
-    while (faces.spares.size() < kSpareFaces) {
-        TTF_Font* face = TTF_OpenFont(file.c_str(), kSparePixels);
-        if (!face) return;  // a font created later opens its own and says why
-        faces.spares.push_back(face);
+    if (!faces.firstFrameSeen) {
+        faces.firstFrameSeen = true;
+        return;
     }
+    if (faces.file.empty() || faces.spares.size() >= kSpareFaces) return;
+    // A face that cannot be opened is left to the font that needs it, which says why.
+    if (TTF_Font* face = TTF_OpenFont(faces.file.c_str(), kSparePixels)) faces.spares.push_back(face);
 }
 
 TTF_Font* TakeFontFace(int pixels) {
@@ -61,6 +65,7 @@ void StopFontFaces() {
     for (TTF_Font* face : faces.spares) TTF_CloseFont(face);
     faces.spares.clear();
     faces.file.clear();
+    faces.firstFrameSeen = false;
 }
 
 }  // namespace kit::graphics

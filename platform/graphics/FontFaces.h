@@ -3,9 +3,11 @@
 // Opening a face reads and parses the font's tables: about a millisecond for the 5.5 MB
 // RocknRoll One here, and a font with an edge takes two faces, so the stage's three fonts
 // cost 6-8 ms of the pass that builds it. Giving an open face another size costs nothing, so
-// the faces are opened at start-up, before the first frame, and a released font's faces are
-// kept for the next one. (Opening them on a background thread would need a lock around every
-// open and close, which the frame loop could end up waiting on behind a starved thread.)
+// spare faces are opened one a frame from the second frame on, in time the frame would spend
+// waiting (neither at start-up nor in the title's first frame, which are the slow ones), and a
+// released font's faces are kept for the next one. (Opening them on a background thread would
+// need a lock around every open and close, which the frame loop could end up waiting on
+// behind a starved thread.)
 #pragma once
 
 #include <SDL_ttf.h>
@@ -14,8 +16,12 @@
 
 namespace kit::graphics {
 
-// Opens the spare faces of `file` (SDL_ttf is initialised).
+// Spare faces will be of `file` (SDL_ttf is initialised).
 void StartFontFaces(const std::string& file);
+
+// Called once a frame, before it is presented: from the second frame on, opens one more
+// spare face while there are fewer than the game's scenes use at once.
+void OpenSpareFontFace();
 
 // A face `pixels` high, as if just opened: a spare when there is one, else opened now. Null
 // when the file cannot be opened.

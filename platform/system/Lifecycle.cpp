@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundCache.h"
 #include "platform/files/DataFiles.h"
+#include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
 #include "platform/system/Backend.h"
@@ -47,6 +48,7 @@ int PumpMessages() { return Current() ? Current()->Pump() : -1; }
 
 int PresentFrame() {
     if (!Current()) return -1;
+    kit::graphics::OpenSpareFontFace();
     Current()->Present();
     return 0;
 }
