@@ -51,9 +51,9 @@ measure() {  # label, dir, script
     END { printf "%-44s max %6d µs (pass %4d)  p99 %4d µs  peak %5.1f MB\n", label, t[NR], pass[NR], t[int(NR * 0.99 + 0.999)], peak / 1024 }'
 }
 
-# Into the stage a second after the title shows, as a quick player would: the runner waits that
-# second in real time, in which the start-up's background decoding goes on as in the game.
-printf '2 wait 1000\n2 enter\n3\n' >"$out/enter"
+# Into the stage a second (60 passes) after the title shows, as a quick player would: the runner
+# waits that second in real time too, in which the background decoding goes on as in the game.
+printf '61 wait 1000\n61 enter\n62\n' >"$out/enter"
 printf '' >"$out/none"                # the title only
 echo "player's music, $passes passes from start-up (lorimell-sim --stats, --memory)"
 for role in stage title ending; do
