@@ -17,18 +17,20 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 function serve() {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const requested = new URL(request.url, 'http://127.0.0.1');
+    const name = decodeURIComponent(requested.pathname);
     const file = path.join(webDir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file)) {
       response.writeHead(404);
       response.end();
       return;
     }
-    // Isolated from other origins, the page's clock counts in microseconds rather than tenths
-    // of a millisecond, for its pass times.
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                             'Cross-Origin-Opener-Policy': 'same-origin',
-                             'Cross-Origin-Embedder-Policy': 'require-corp'});
+    // Only the pass-times page is isolated from other origins, so that its clock counts in
+    // microseconds rather than tenths of a millisecond; every other test gets what any static
+    // host sends, as a player's page does.
+    const isolation = requested.searchParams.has('pass-times')
+        ? {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'} : {};
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', ...isolation});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
