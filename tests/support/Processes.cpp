@@ -71,7 +71,11 @@ bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int heig
     // Xvfb picks a free display number itself and writes it down once it takes clients, so
     // tests running side by side, in this checkout or another, never share a server.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    server_ = Spawn(dir, {"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+    // -noreset: by default the server starts over whenever its last client leaves, as the
+    // readiness check below does, and a client connecting meanwhile is refused.
+    server_ = Spawn(dir,
+                    {"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp",
+                     "-noreset"},
                     {PathSetting()}, dir / "xvfb.log");
     close(numberPipe[1]);
     std::string number;

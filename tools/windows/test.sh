@@ -18,7 +18,8 @@ work=$(mktemp -d "$win/wine-test.XXXXXX")
 # A fresh prefix under the build folder, so nothing of a developer's own wine set-up counts.
 export WINEPREFIX=$win/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: otherwise the server starts over when the check below disconnects, refusing wine meanwhile.
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
