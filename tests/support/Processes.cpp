@@ -72,7 +72,7 @@ bool VirtualDisplay::Start(const std::filesystem::path& dir, int width, int heig
     // tests running side by side, in this checkout or another, never share a server.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: by default the server starts over whenever its last client leaves, as the
-    // readiness check below does, and a client connecting meanwhile is refused.
+    // readiness check below does, and a client connecting meanwhile can be refused.
     server_ = Spawn(dir,
                     {"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp",
                      "-noreset"},
