@@ -48,7 +48,6 @@ constexpr int kMaxEdge = 32;
 
 struct FontState {
     bool ready = false;
-    std::string file;
     HandleTable<Font> fonts{HandleKind::Font, kMaxFonts};
     std::unique_ptr<Font> logFont;
 };
@@ -112,10 +111,10 @@ bool Coverage(TTF_Font* ttf, const std::string& text, int w, int h, int dx, int 
 bool InitFonts() {
     FontState& state = State();
     if (state.ready) return true;
-    state.file = FindTextFontFile();
-    if (state.file.empty() || TTF_Init() != 0) return false;
+    const std::string file = FindTextFontFile();
+    if (file.empty() || TTF_Init() != 0) return false;
     state.ready = true;
-    StartFontFaces(state.file);
+    StartFontFaces(file);
     state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
     if (!state.logFont) {
         ShutdownFonts();
