@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the game need (only those missing),
-# then builds. tools/test.sh adds what the tests, benchmarks and fuzzers need.
+# then configures the build folder. tools/test.sh adds what the tests, benchmarks and fuzzers need.
 # Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +13,3 @@ tools/install-packages.sh \
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"

@@ -11,4 +11,5 @@ tools/install-packages.sh \
   clang-14 libclang-rt-14-dev \
   lame sox libsox-fmt-mp3 mpg123
 tools/setup.sh build -DLORIMELL_TESTS=ON -DLORIMELL_BENCH=ON
+cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/HandleTable.h"
+#include "platform/core/HandleTable.h"
 #include "platform/audio/Sound.h"
 
 namespace kit::audio {

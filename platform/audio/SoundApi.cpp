@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundCache.h"
-#include "platform/system/Trace.h"
+#include "platform/core/Trace.h"
 
 using kit::audio::DeviceLock;
 using kit::audio::Mixer;

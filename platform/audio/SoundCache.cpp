@@ -1,7 +1,7 @@
 // The shared decode cache and its decoding in the background.
 #include "platform/audio/SoundCache.h"
 
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/DataScan.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "platform/audio/SoundStream.h"
-#include "platform/system/DecoderLoop.h"
+#include "platform/background/DecoderLoop.h"
 
 namespace kit::audio {
 namespace {

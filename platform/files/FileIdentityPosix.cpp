@@ -1,5 +1,5 @@
 // File identity from stat: device, inode, size and the modification time in nanoseconds.
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // File identity on Windows. stat there has no inode and whole-second times, so the volume's
 // serial number, the file index and the last-write time (100 ns steps) come from the file's
 // own handle instead.
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 #include <windows.h>
 

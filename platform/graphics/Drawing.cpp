@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/HandleTable.h"
+#include "platform/core/HandleTable.h"
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/HandleTable.h"
+#include "platform/core/HandleTable.h"
 #include "platform/graphics/Blit.h"
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/FontFile.h"

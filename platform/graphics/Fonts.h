@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 #include "platform/Platform.h"
 
 namespace kit::graphics {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 

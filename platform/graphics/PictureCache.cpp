@@ -1,7 +1,7 @@
 // The shared picture cache and its decoding in the background.
 #include "platform/graphics/PictureCache.h"
 
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/DataScan.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "platform/graphics/PngImage.h"
-#include "platform/system/DecoderLoop.h"
+#include "platform/background/DecoderLoop.h"
 
 namespace kit::graphics {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 
 namespace kit {
 

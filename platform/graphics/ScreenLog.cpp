@@ -9,7 +9,7 @@
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Printf.h"
 #include "platform/graphics/Text.h"
-#include "platform/system/Trace.h"
+#include "platform/core/Trace.h"
 
 namespace kit::graphics {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 #include "platform/Platform.h"
 
 namespace kit::graphics {

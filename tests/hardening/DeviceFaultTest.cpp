@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
-#include "platform/system/VideoDriver.h"
+#include "platform/window/VideoDriver.h"
 #include "tests/support/Fixtures.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/system/Input.h"
+#include "platform/input/Input.h"
 #include "scenes/SeqGameOver.h"
 #include "scenes/SeqStart.h"
 #include "tests/support/Fixtures.h"

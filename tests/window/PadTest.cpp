@@ -15,7 +15,7 @@
 #include "app/WinMain.h"
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/system/VideoDriver.h"
+#include "platform/window/VideoDriver.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
 

@@ -32,7 +32,7 @@ dist="$root/dist/web"
 rm -rf "$dist"
 mkdir -p "$dist"
 cp "$build/lorimell.js" "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
-cp tools/web/index.html tools/web/page.js "$dist/"
+cp platform/page/index.html platform/page/page.js "$dist/"
 rm -f "$root/dist/lorimell-catch-$version-web.zip"
 (cd "$root/dist" && zip -qr "lorimell-catch-$version-web.zip" web)
 echo "Wrote dist/web/ and dist/lorimell-catch-$version-web.zip"

@@ -11,9 +11,9 @@ add_executable(windows_unit_tests
   ${tests}/platform/graphics/TextCacheTest.cpp
   ${tests}/platform/graphics/TextCompositeTest.cpp
   ${tests}/platform/graphics/Utf8Test.cpp
-  ${tests}/platform/system/FramePacerTest.cpp
-  ${tests}/platform/system/HandleTableTest.cpp
-  ${tests}/platform/system/InputTest.cpp
+  ${tests}/platform/timing/FramePacerTest.cpp
+  ${tests}/platform/core/HandleTableTest.cpp
+  ${tests}/platform/input/InputTest.cpp
   ${tests}/stage/ApplesAndCloudsTest.cpp
   ${tests}/stage/EventListTest.cpp
   ${tests}/stage/FrameMathTest.cpp

@@ -12,7 +12,7 @@ tools/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w6
 
 LORIMELL_WIN_PREFIX=$(tools/windows/deps.sh)
 export LORIMELL_WIN_PREFIX
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DLORIMELL_TESTS=ON \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim windows_unit_tests
 

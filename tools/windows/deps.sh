@@ -6,7 +6,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
-toolchain=$here/mingw-w64.cmake
+toolchain=$here/../../cmake/toolchains/mingw-w64.cmake
 cache=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/win64
 host=x86_64-w64-mingw32
 jobs=$(nproc)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/HandleTable.h"
-#include "platform/system/TraceSink.h"
+#include "platform/core/HandleTable.h"
+#include "platform/core/TraceSink.h"
 #include "tests/platform/audio/SoundTestBase.h"
 
 namespace kit::test {

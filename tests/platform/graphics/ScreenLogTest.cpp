@@ -9,7 +9,7 @@
 #include "GraphicsFixture.h"
 #include "PngFixture.h"
 #include "platform/Platform.h"
-#include "platform/system/TraceSink.h"
+#include "platform/core/TraceSink.h"
 
 namespace kit::test {
 namespace {

@@ -1,0 +1,68 @@
+# Windows, cross-built with mingw-w64 (cmake/toolchains/mingw-w64.cmake): the static libraries
+# tools/windows/deps.sh made, the one font beside the exe, decoding on threads below normal
+# priority, the pacer on a high-resolution waitable timer, and a GUI exe with the game's icon.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+# The libraries: found with pkg-config's --static flags in the folders LORIMELL_WIN_PREFIX lists,
+# and offered under the target names the Linux build uses. Every program is linked statically,
+# so the game needs no DLL beyond Windows' own.
+set(ENV{PKG_CONFIG_LIBDIR} "")
+foreach(prefix IN LISTS LORIMELL_WIN_PREFIX)
+  set(ENV{PKG_CONFIG_LIBDIR} "$ENV{PKG_CONFIG_LIBDIR}:${prefix}/lib/pkgconfig")
+endforeach()
+
+foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 module)
+  pkg_check_modules(${name} REQUIRED ${module})
+  # The kit brings its own entry points: SDL's main wrapper and its GUI switch stay out.
+  set(flags ${${name}_STATIC_LDFLAGS})
+  list(FILTER flags EXCLUDE REGEX "^(-mwindows|-lSDL2main|-lmingw32)$")
+  set(cflags ${${name}_STATIC_CFLAGS})
+  list(FILTER cflags EXCLUDE REGEX "^-Dmain=SDL_main$")
+  list(TRANSFORM cflags REPLACE "^-I" "-isystem")  # their headers are not ours to keep warning-free
+  add_library(PkgConfig::${name} INTERFACE IMPORTED)
+  target_compile_options(PkgConfig::${name} INTERFACE ${cflags})
+  target_link_libraries(PkgConfig::${name} INTERFACE ${flags})
+endforeach()
+
+# SDL2_ttf's CMake build installs no .pc file: its library, then FreeType's and SDL's.
+find_path(SDL2_TTF_INCLUDE_DIR SDL_ttf.h PATH_SUFFIXES SDL2 REQUIRED)
+find_library(SDL2_TTF_LIBRARY libSDL2_ttf.a REQUIRED)
+add_library(PkgConfig::SDL2_TTF INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2_TTF SYSTEM INTERFACE ${SDL2_TTF_INCLUDE_DIR})
+target_link_libraries(PkgConfig::SDL2_TTF INTERFACE ${SDL2_TTF_LIBRARY} PkgConfig::FREETYPE PkgConfig::SDL2)
+
+add_link_options(-static)
+target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::PNG PkgConfig::MPG123
+                                  Threads::Threads psapi)
+
+set(room ${PROJECT_SOURCE_DIR}/platform)
+target_sources(kit PRIVATE
+  ${room}/background/DecoderLoopThread.cpp
+  ${room}/background/ThreadPriorityWindows.cpp
+  ${room}/files/ConfigFolderWindows.cpp
+  ${room}/files/FileIdentityWindows.cpp
+  ${room}/files/RegularFileWindows.cpp
+  ${room}/graphics/FontFileWindows.cpp
+  ${room}/headless/ResidentMemoryWindows.cpp
+  ${room}/timing/FramePacerWindows.cpp)
+# target_clones needs ifunc, which Windows executables do not have: the plain loops.
+set_property(SOURCE ${room}/graphics/Blit.cpp TARGET_DIRECTORY kit APPEND PROPERTY
+             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY)
+
+# The game's own WinMain is the program's entry: GCC gives it C linkage on Windows, and it sits
+# in the game library, which the linker scans before the C runtime asks for it, hence
+# --undefined. Resource 105 is the icon the game asks for.
+find_program(LORIMELL_CONVERT convert REQUIRED)
+set(icon ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.ico)
+add_custom_command(OUTPUT ${icon}
+                   COMMAND ${LORIMELL_CONVERT} ${PROJECT_SOURCE_DIR}/data/image/icon.png
+                           -define icon:auto-resize=32,16 ${icon}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/data/image/icon.png)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lorimell-catch.rc.in ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc PROPERTIES OBJECT_DEPENDS ${icon})
+add_executable(lorimell WIN32 ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc)
+target_link_options(lorimell PRIVATE -Wl,--undefined=WinMain)
+set_target_properties(lorimell PROPERTIES OUTPUT_NAME lorimell-catch)

@@ -1,0 +1,166 @@
+// The headless backend: no window and no audio device. Input comes from a script, the
+// mixer is advanced 735 sample frames per pass, and frames, sound, a trace and per-pass
+// timings can be written to files. PresentFrame returns at once.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "platform/Headless.h"
+#include "platform/core/Image.h"
+#include "platform/audio/Audio.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/core/Backend.h"
+#include "platform/headless/FrameFiles.h"
+#include "platform/input/Input.h"
+#include "platform/headless/InputScript.h"
+#include "platform/headless/ResidentMemory.h"
+#include "platform/core/Trace.h"
+#include "platform/core/TraceSink.h"
+
+namespace kit {
+namespace {
+
+constexpr int kFramesPerPass = audio::kSampleRate / 60;
+using Clock = std::chrono::steady_clock;
+
+struct HeadlessRun {
+    bool enabled = false;
+    HeadlessOptions options;
+    InputScript script;
+    std::multimap<long long, std::string> shots;
+    long long pass = 0;
+    long long presented = 0;
+    bool closed = false;
+    WavWriter audioOut;
+    std::FILE* stats = nullptr;
+    std::FILE* memory = nullptr;
+    Clock::time_point passStart;
+};
+
+HeadlessRun& Run() {
+    static HeadlessRun run;
+    return run;
+}
+
+class HeadlessBackend final : public Backend {
+public:
+    bool Init() override { return true; }
+    int Pump() override;
+    void Present() override;
+    void Shutdown() override {}
+
+private:
+    std::vector<std::int16_t> mix_ = std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+    std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+};
+
+int HeadlessBackend::Pump() {
+    HeadlessRun& run = Run();
+    // The runner is far quicker than 60 passes a second; a pause lets the background decoding
+    // get as far as it would while a player looks at the screen.
+    if (auto wait = run.script.waitMs.find(run.pass + 1); wait != run.script.waitMs.end())
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait->second));
+    run.passStart = Clock::now();
+    const long long pass = ++run.pass;
+    SetTracePass(pass);
+    if (run.options.passLimit >= 0 && pass > run.options.passLimit) run.closed = true;
+    if (run.script.closeAt && *run.script.closeAt <= pass) run.closed = true;
+    if (run.closed) return -1;
+    input::BeginPass();
+    if (auto away = run.script.blurMs.find(pass); away != run.script.blurMs.end()) {
+        // Time in the background passes no frames; only the pause and the resume are seen.
+        TraceLine("pause");
+        audio::PauseAll();
+        input::ReleaseAllKeys();
+        audio::ResumeAll();
+        TraceLine("resume");
+    }
+    if (auto keys = run.script.keys.find(pass); keys != run.script.keys.end()) {
+        input::ReleaseAllKeys();
+        for (int code : keys->second) input::SetKeyHeld(code, true);
+    } else if (run.script.blurMs.count(pass)) {
+        // Keys still held after the window comes back are seen again.
+        auto held = run.script.keys.upper_bound(pass);
+        if (held != run.script.keys.begin())
+            for (int code : std::prev(held)->second) input::SetKeyHeld(code, true);
+    }
+    if (auto taps = run.script.taps.find(pass); taps != run.script.taps.end())
+        for (int code : taps->second) input::TapKey(code);
+    if (auto pad = run.script.pad.find(pass); pad != run.script.pad.end()) input::SetPadAxis(pad->second);
+    return 0;
+}
+
+void HeadlessBackend::Present() {
+    HeadlessRun& run = Run();
+    ++run.presented;
+    // Composing costs a full-screen copy, so it is done only for the frames asked for.
+    auto [first, last] = run.shots.equal_range(run.pass);
+    if (first != last) {
+        graphics::ComposeFrame(frame_.data(), kScreenWidth);
+        for (auto it = first; it != last; ++it)
+            if (!WriteFramePng(it->second, frame_.data()))
+                std::fprintf(stderr, "lorimell-sim: cannot write %s\n", it->second.c_str());
+    }
+    audio::Mix(mix_.data(), kFramesPerPass);
+    run.audioOut.Append(mix_.data(), kFramesPerPass);
+    if (run.stats) {
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - run.passStart);
+        std::fprintf(run.stats, "%lld %lld\n", run.pass, static_cast<long long>(micros.count()));
+    }
+    if (run.memory) {
+        const Resident resident = ResidentKb();
+        std::fprintf(run.memory, "%lld %lld %lld\n", run.pass, resident.nowKb, resident.peakKb);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+bool UseHeadless(const HeadlessOptions& options, std::string* error) {
+    HeadlessRun& run = Run();
+    std::optional<InputScript> script = ParseInputScript(options.script, error);
+    if (!script) return false;
+    auto cannotWrite = [&](const std::string& path) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    };
+    if (!options.tracePath.empty() && !OpenTrace(options.tracePath)) return cannotWrite(options.tracePath);
+    if (!options.audioPath.empty() && !run.audioOut.Open(options.audioPath)) return cannotWrite(options.audioPath);
+    if (!options.statsPath.empty()) {
+        run.stats = std::fopen(options.statsPath.c_str(), "wb");
+        if (!run.stats) return cannotWrite(options.statsPath);
+    }
+    if (!options.memoryPath.empty()) {
+        run.memory = std::fopen(options.memoryPath.c_str(), "wb");
+        if (!run.memory) return cannotWrite(options.memoryPath);
+    }
+    run.enabled = true;
+    run.options = options;
+    run.script = std::move(*script);
+    for (const auto& [pass, path] : options.shots) run.shots.emplace(pass, path);
+    return true;
+}
+
+void FinishHeadless(int exitCode) {
+    HeadlessRun& run = Run();
+    SetTracePass(run.presented);
+    TraceLine("exit " + std::to_string(exitCode));
+    CloseTrace();
+    run.audioOut.Close();
+    if (run.stats) std::fclose(run.stats);
+    run.stats = nullptr;
+    if (run.memory) std::fclose(run.memory);
+    run.memory = nullptr;
+}
+
+bool IsHeadless() { return Run().enabled; }
+
+long long PresentedFrames() { return Run().presented; }
+
+}  // namespace kit

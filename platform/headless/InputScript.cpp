@@ -1,0 +1,74 @@
+// Parsing of the headless runner's input script.
+#include "platform/headless/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "platform/input/KeyMap.h"
+
+namespace kit {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& word, T* out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<InputScript> ParseInputScript(const std::string& text, std::string* error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "script line " + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string word; words >> word;) tokens.push_back(word);
+        if (tokens.empty()) continue;
+        long long pass = 0;
+        if (!ParseNumber(tokens[0], &pass) || pass < 0) return fail("expected a pass number, got '" + tokens[0] + "'");
+        const std::string verb = tokens.size() > 1 ? tokens[1] : "";
+        if (verb == "close") {
+            if (tokens.size() != 2) return fail("'close' takes nothing more");
+            script.closeAt = std::min(script.closeAt.value_or(pass), pass);
+        } else if (verb == "pad" || verb == "blur" || verb == "wait") {
+            int value = 0;
+            if (tokens.size() != 3 || !ParseNumber(tokens[2], &value)) return fail("'" + verb + "' takes one number");
+            if (verb == "pad") {
+                if (value < -32768 || value > 32767) return fail("the pad's axis runs from -32768 to 32767");
+                script.pad[pass] = value;
+            } else {
+                if (value < 0) return fail("'" + verb + "' takes a time in milliseconds");
+                (verb == "blur" ? script.blurMs : script.waitMs)[pass] += value;
+            }
+        } else {
+            const bool tap = verb == "tap";
+            if (tap && tokens.size() < 3) return fail("'tap' takes one key or more");
+            std::vector<int> codes;
+            for (std::size_t i = tap ? 2 : 1; i < tokens.size(); ++i) {
+                const int code = KeyCodeForName(tokens[i].c_str());
+                if (code == 0) return fail("unknown key '" + tokens[i] + "'");
+                codes.push_back(code);
+            }
+            std::vector<int>& into = tap ? script.taps[pass] : script.keys[pass];
+            if (tap) {
+                into.insert(into.end(), codes.begin(), codes.end());
+            } else {
+                into = codes;
+            }
+        }
+    }
+    return script;
+}
+
+}  // namespace kit

@@ -1,0 +1,84 @@
+// Keyboard and pad state behind IsKeyDown and GetPadInput.
+#include "platform/input/Input.h"
+
+#include <array>
+
+#include "platform/Platform.h"
+#include "platform/input/KeyMap.h"
+
+namespace kit::input {
+namespace {
+
+using KeySet = std::array<bool, kKeyCodeCount>;
+
+struct InputState {
+    KeySet keys{};     // held on the keyboard
+    KeySet tapped{};   // pressed since the last pass began
+    KeySet padKeys{};  // held on any pad
+    std::optional<int> padAxis;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+bool Valid(int keyCode) { return keyCode > 0 && keyCode < kKeyCodeCount; }
+
+bool Down(int keyCode) {
+    const auto index = static_cast<std::size_t>(keyCode);
+    const InputState& state = State();
+    return state.keys[index] || state.tapped[index] || state.padKeys[index];
+}
+
+}  // namespace
+
+void BeginPass() { State().tapped.fill(false); }
+
+void SetKeyHeld(int keyCode, bool held) {
+    if (!Valid(keyCode)) return;
+    State().keys[static_cast<std::size_t>(keyCode)] = held;
+    if (held) State().tapped[static_cast<std::size_t>(keyCode)] = true;
+}
+
+void TapKey(int keyCode) {
+    if (Valid(keyCode)) State().tapped[static_cast<std::size_t>(keyCode)] = true;
+}
+
+void SetPadKeysHeld(const std::vector<int>& keyCodes) {
+    State().padKeys.fill(false);
+    for (int code : keyCodes)
+        if (Valid(code)) State().padKeys[static_cast<std::size_t>(code)] = true;
+}
+
+void ReleaseAllKeys() {
+    State().keys.fill(false);
+    State().tapped.fill(false);
+    State().padKeys.fill(false);
+}
+
+void SetPadAxis(std::optional<int> axis) { State().padAxis = axis; }
+
+}  // namespace kit::input
+
+int IsKeyDown(int keyCode) {
+    if (!kit::input::Valid(keyCode)) return 0;
+    return kit::input::Down(keyCode) ? 1 : 0;
+}
+
+int GetPadInput(int inputType) {
+    using kit::input::Down;
+    int bits = 0;
+    if (inputType & 0x1000) {  // the keyboard takes part
+        if (Down(0xD0) || Down(0x50)) bits |= kPadDown;   // Down, keypad 2
+        if (Down(0xCB) || Down(0x4B)) bits |= kPadLeft;   // Left, keypad 4
+        if (Down(0xCD) || Down(0x4D)) bits |= kPadRight;  // Right, keypad 6
+        if (Down(0xC8) || Down(0x48)) bits |= kPadUp;     // Up, keypad 8
+    }
+    const std::optional<int>& axis = kit::input::State().padAxis;
+    if ((inputType & 0x1) && axis) {
+        if (*axis < -kit::input::kPadDeadZone) bits |= kPadLeft;
+        if (*axis > kit::input::kPadDeadZone) bits |= kPadRight;
+    }
+    return bits;
+}

@@ -1,0 +1,64 @@
+// InitPlatform, the per-pass calls and EndPlatform, handed to whichever backend runs.
+#include <memory>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundCache.h"
+#include "platform/files/DataFiles.h"
+#include "platform/graphics/FontFaces.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PictureCache.h"
+#include "platform/core/Backend.h"
+
+namespace {
+
+constexpr const char* kSoundFolder = "data";
+constexpr std::size_t kMaxPrefetchedSounds = 64;
+constexpr std::size_t kMaxPrefetchedPictures = 64;
+
+std::unique_ptr<kit::Backend>& Current() {
+    static std::unique_ptr<kit::Backend> backend;
+    return backend;
+}
+
+}  // namespace
+
+int InitPlatform() {
+    if (Current()) return -1;
+    std::unique_ptr<kit::Backend> backend =
+        kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
+    // Without fonts the game still runs; its texts are simply missing.
+    kit::graphics::Init();
+    if (!backend->Init()) {
+        kit::graphics::Shutdown();
+        return -1;
+    }
+    Current() = std::move(backend);
+    // Decode the game's sounds ahead of the scenes that will load them.
+    kit::audio::Prefetch(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
+    kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));
+    return 0;
+}
+
+// Drawing always goes to the back buffer; the game's -2 asks for exactly that.
+int SetDrawTarget(int target) { return target == -2 ? 0 : -1; }
+
+int PumpMessages() { return Current() ? Current()->Pump() : -1; }
+
+int PresentFrame() {
+    if (!Current()) return -1;
+    kit::graphics::OpenSpareFontFace();
+    Current()->Present();
+    return 0;
+}
+
+int EndPlatform() {
+    if (!Current()) return -1;
+    kit::audio::Shutdown();
+    kit::graphics::Shutdown();
+    kit::CloseAllDataFiles();
+    Current()->Shutdown();
+    Current().reset();
+    return 0;
+}

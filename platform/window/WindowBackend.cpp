@@ -1,0 +1,315 @@
+// The real backend: a resizable SDL window showing the picture through one streaming
+// texture, full screen on Alt+Enter or F11, the audio device, keyboard and pad events, and
+// pacing at 60 frames per second.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Image.h"
+#include "platform/audio/Audio.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PngImage.h"
+#include "platform/core/Backend.h"
+#include "platform/timing/FramePacer.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyMap.h"
+#include "platform/input/Pads.h"
+#include "platform/window/PictureFit.h"
+#include "platform/window/Settings.h"
+#include "platform/window/VideoDriver.h"
+#include "platform/window/WindowChoice.h"
+
+namespace kit {
+namespace {
+
+constexpr const char* kIconPath = "data/image/icon.png";
+constexpr int kFramesPerPass = audio::kSampleRate / 60;
+// Presents that return faster than this never waited for a vertical blank.
+constexpr Uint64 kVsyncTrustMs = 14;
+constexpr int kVsyncProbeFrames = 30;
+
+class WindowBackend final : public Backend {
+public:
+    bool Init() override;
+    int Pump() override;
+    void Present() override;
+    void Shutdown() override;
+
+private:
+    void Place();
+    void SetFullScreen(bool on);
+    void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void NoteWindowSize();
+    void WaitWhileAway();
+    void SetIcon();
+    void CheckVsync();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    WindowChoice choice_;
+    bool choiceChanged_ = false;
+    bool enterSwallowed_ = false;  // Enter went down with Alt: its repeats and release are ours too
+    bool sharp_ = false;
+    bool closed_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool vsync_ = false;
+    int probedFrames_ = 0;
+    Uint64 probeStart_ = 0;
+    FramePacer pacer_;
+    std::vector<std::int16_t> silentMix_;
+};
+
+bool WindowBackend::Init() {
+    // Sized in real pixels on a scaled desktop, not stretched by the system (which blurs it);
+    // SDL_WINDOW_ALLOW_HIGHDPI below asks the same where the desktop counts in points.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    std::string why;
+    if (!StartVisibleVideo(&why)) {
+        std::fprintf(stderr, "lorimell: cannot open a window: %s\n", why.c_str());
+        Shutdown();
+        return false;
+    }
+    // Opened hidden: its size depends on the desktop and on how many pixels it has per unit.
+    window_ = SDL_CreateWindow(Settings().caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                               kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::fprintf(stderr, "lorimell: cannot open a window: %s\n", SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    // Trust the vertical blank only on a 60 Hz display; anywhere else a timer paces the game.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    vsync_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate == 60;
+    const Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    if (renderer_) {
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight);
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // until a whole multiple
+    }
+    if (!texture_) {
+        std::fprintf(stderr, "lorimell: cannot draw into the window: %s\n", SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SetIcon();
+    Place();
+    SDL_ShowWindow(window_);
+    pads::Open();
+    if (!audio::OpenDevice()) silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+    return true;
+}
+
+// The remembered window when it fits a display, else the largest whole multiple of the
+// picture that suits the desktop, counted in real pixels so that a scaled (high-DPI)
+// desktop gets the same physical size.
+void WindowBackend::Place() {
+    int points = 0;
+    int pixels = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &pixels, nullptr) != 0 || points <= 0 || pixels <= 0) pixels = points = 1;
+    const double pixelsPerPoint = static_cast<double>(pixels) / points;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const int scale = WindowScale(static_cast<int>(usable.w * pixelsPerPoint), static_cast<int>(usable.h * pixelsPerPoint));
+    choice_.width = static_cast<int>(std::lround(scale * kScreenWidth / pixelsPerPoint));
+    choice_.height = static_cast<int>(std::lround(scale * kScreenHeight / pixelsPerPoint));
+    choice_.fullScreen = !Settings().windowed;
+    if (const std::optional<WindowChoice> remembered = LoadWindowChoice()) {
+        choice_.fullScreen = remembered->fullScreen;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && remembered->width <= bounds.w &&
+                remembered->height <= bounds.h) {
+                choice_.width = remembered->width;
+                choice_.height = remembered->height;
+                break;
+            }
+        }
+    }
+    SDL_SetWindowSize(window_, choice_.width, choice_.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    if (choice_.fullScreen) SetFullScreen(true);
+}
+
+// Desktop full screen: the display keeps its mode, the window covers it, no pointer shows.
+void WindowBackend::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+    choice_.fullScreen = on;
+}
+
+// Only a size the player gave the window is remembered, never the full-screen size.
+void WindowBackend::NoteWindowSize() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width == choice_.width && height == choice_.height) return;
+    choice_.width = width;
+    choice_.height = height;
+    choiceChanged_ = true;
+}
+
+void WindowBackend::SetIcon() {
+    std::ifstream file(kIconPath, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    Image icon;
+    if (bytes.empty() || !DecodePng(bytes.data(), bytes.size(), &icon)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void WindowBackend::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;  // a page's tab in the background, too
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: NoteWindowSize(); break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!event.adevice.iscapture && audio::HasDevice()) {
+            audio::DeviceLost();
+            silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+        }
+        break;
+    default:
+        pads::Handle(event);
+        break;
+    }
+}
+
+// Alt+Enter and F11 switch full screen; the game never sees them pressed, so Enter with
+// Alt held is no menu choice.
+void WindowBackend::HandleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    const SDL_Scancode scancode = key.keysym.scancode;
+    // Judged afresh at each press: a release missed while away must not make Enter switch.
+    if (scancode == SDL_SCANCODE_RETURN && down && !key.repeat) enterSwallowed_ = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
+    if (!windowKey) {
+        input::SetKeyHeld(KeyCodeForScancode(scancode), down);
+        return;
+    }
+    if (down && !key.repeat) {
+        SetFullScreen(!choice_.fullScreen);
+        SaveWindowChoice(choice_);
+        choiceChanged_ = false;
+    }
+    if (!down && scancode == SDL_SCANCODE_RETURN) enterSwallowed_ = false;
+}
+
+// While the window is in the background the game stands still: no pass, no frame, no input.
+void WindowBackend::WaitWhileAway() {
+    audio::PauseAll();
+    input::ReleaseAllKeys();
+    SDL_Event event;
+    while (!closed_ && (!focused_ || minimised_)) {
+        if (SDL_WaitEventTimeout(&event, 25)) Handle(event);
+    }
+    input::ReleaseAllKeys();
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
+        if (keys[scancode] && !windowKey) input::SetKeyHeld(KeyCodeForScancode(scancode), true);
+    }
+    audio::ResumeAll();
+    pacer_.Restart();
+}
+
+int WindowBackend::Pump() {
+    input::BeginPass();
+    SDL_Event event;
+    while (!closed_ && SDL_PollEvent(&event)) Handle(event);
+    if (!closed_ && (!focused_ || minimised_)) WaitWhileAway();
+    pads::UpdateHeld();
+    return closed_ ? -1 : 0;
+}
+
+void WindowBackend::CheckVsync() {
+    if (!vsync_ || probedFrames_ > kVsyncProbeFrames) return;
+    if (probedFrames_ == 0) probeStart_ = SDL_GetTicks64();
+    if (++probedFrames_ <= kVsyncProbeFrames) return;
+    const Uint64 elapsed = SDL_GetTicks64() - probeStart_;
+    if (elapsed < kVsyncTrustMs * kVsyncProbeFrames) {
+        vsync_ = false;  // the driver claims vsync but does not wait: pace with the timer
+        SDL_RenderSetVSync(renderer_, 0);
+    }
+}
+
+void WindowBackend::Present() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        graphics::ComposeFrame(static_cast<std::uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(texture_);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const PictureArea area = FitPicture(width, height);
+    if (area.sharp != sharp_ &&
+        SDL_SetTextureScaleMode(texture_, area.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear) == 0)
+        sharp_ = area.sharp;
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    if (!silentMix_.empty()) audio::Mix(silentMix_.data(), kFramesPerPass);
+    CheckVsync();
+    if (!vsync_) pacer_.Wait();
+}
+
+void WindowBackend::Shutdown() {
+    audio::CloseDevice();
+    if (choiceChanged_) SaveWindowChoice(choice_);
+    choiceChanged_ = false;
+    pads::Close();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend() { return std::make_unique<WindowBackend>(); }
+
+}  // namespace kit

@@ -1,0 +1,84 @@
+// The window choice file: three "name value" lines in the settings folder.
+#include "platform/window/WindowChoice.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "platform/files/RegularFile.h"
+#include "platform/files/ConfigFolder.h"
+
+namespace kit {
+namespace {
+
+constexpr const char* kFileName = "window.txt";
+constexpr long long kMaxFileBytes = 4096;
+// No display is larger; anything beyond is a damaged file, not a window.
+constexpr int kLargestSide = 16384;
+
+std::optional<int> ParseInt(const std::string& word, int low, int high) {
+    int value = 0;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<WindowChoice> ParseWindowChoice(const std::string& text) {
+    std::map<std::string, int> values;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string name;
+        std::string value;
+        std::string extra;
+        if (!(words >> name >> value) || (words >> extra)) return std::nullopt;
+        const bool isSize = name == "width" || name == "height";
+        if (!isSize && name != "fullscreen") return std::nullopt;
+        const std::optional<int> number = isSize ? ParseInt(value, 1, kLargestSide) : ParseInt(value, 0, 1);
+        if (!number || !values.emplace(name, *number).second) return std::nullopt;
+    }
+    if (values.size() != 3) return std::nullopt;
+    return WindowChoice{values["fullscreen"] == 1, values["width"], values["height"]};
+}
+
+std::string FormatWindowChoice(const WindowChoice& choice) {
+    return "# LORIMELL CATCH! remembers its window here\nfullscreen " + std::to_string(choice.fullScreen ? 1 : 0) +
+           "\nwidth " + std::to_string(choice.width) + "\nheight " + std::to_string(choice.height) + "\n";
+}
+
+std::optional<WindowChoice> LoadWindowChoice() {
+    const std::string folder = ConfigFolder();
+    if (folder.empty()) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile((folder + "/" + kFileName).c_str(), kMaxFileBytes, &bytes)) return std::nullopt;
+    return ParseWindowChoice(std::string(bytes.begin(), bytes.end()));
+}
+
+void SaveWindowChoice(const WindowChoice& choice) {
+    const std::string folder = ConfigFolder();
+    if (folder.empty()) return;
+    // The folder's name is UTF-8 on every system; a path object opens it by that name.
+    const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
+    std::error_code error;
+    std::filesystem::create_directories(folderPath, error);
+    const std::filesystem::path path = folderPath / kFileName;
+    std::filesystem::path temporary = path;
+    temporary += ".new";
+    const std::string text = FormatWindowChoice(choice);
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    const bool saved = !file.fail();
+    if (saved) std::filesystem::rename(temporary, path, error);
+    if (!saved || error) std::filesystem::remove(temporary, error);
+}
+
+}  // namespace kit

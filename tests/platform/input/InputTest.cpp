@@ -1,0 +1,108 @@
+// Key codes, the pad bits and the runner's input script.
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "platform/input/Input.h"
+#include "platform/headless/InputScript.h"
+#include "platform/input/KeyMap.h"
+
+namespace {
+
+TEST(KeyMap, GameKeysHaveTheirDirectInputCodes) {
+    const std::pair<const char*, int> keys[] = {{"escape", 1}, {"enter", 28}, {"up", 200}, {"down", 208},
+                                                {"left", 203}, {"right", 205}, {"kp4", 75}, {"kp6", 77}};
+    for (const auto& [name, code] : keys) EXPECT_EQ(kit::KeyCodeForName(name), code) << name;
+    EXPECT_EQ(kit::KeyCodeForName("nosuchkey"), 0);
+}
+
+TEST(Input, KeysAndPadMergeIntoPadBits) {
+    kit::input::ReleaseAllKeys();
+    kit::input::SetPadAxis(std::nullopt);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+
+    kit::input::SetKeyHeld(75, true);  // keypad 4
+    EXPECT_EQ(IsKeyDown(75), 1);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft);
+    kit::input::SetKeyHeld(205, true);  // Right as well
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft | kPadRight);
+    kit::input::ReleaseAllKeys();
+    EXPECT_EQ(IsKeyDown(75), 0);
+
+    const std::pair<int, int> axes[] = {{0, 0}, {8000, 0}, {-8000, 0}, {20000, kPadRight}, {-32768, kPadLeft},
+                                        {32767, kPadRight}};
+    for (const auto& [axis, bits] : axes) {
+        kit::input::SetPadAxis(axis);
+        EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), bits) << axis;
+    }
+    EXPECT_EQ(GetPadInput(0x1000), 0);  // keyboard only: the pad is not asked
+    kit::input::SetPadAxis(std::nullopt);
+    EXPECT_EQ(IsKeyDown(-1), 0);
+    EXPECT_EQ(IsKeyDown(256), 0);
+}
+
+TEST(Input, APressReleasedBeforeThePassIsSeenByThatPassOnly) {
+    kit::input::ReleaseAllKeys();
+    kit::input::BeginPass();
+    kit::input::SetKeyHeld(28, true);  // Enter down and up between two passes
+    kit::input::SetKeyHeld(28, false);
+    EXPECT_EQ(IsKeyDown(28), 1);
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(28), 0) << "seen once";
+
+    kit::input::SetKeyHeld(203, true);  // Left held across passes
+    for (int pass = 0; pass < 3; ++pass) {
+        kit::input::BeginPass();
+        EXPECT_EQ(IsKeyDown(203), 1);
+    }
+    kit::input::SetKeyHeld(203, false);
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(203), 0);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+
+    kit::input::TapKey(208);  // a pad button's press
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadDown);
+    kit::input::BeginPass();
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+}
+
+TEST(Input, PadsHoldKeysBesideTheKeyboard) {
+    kit::input::ReleaseAllKeys();
+    kit::input::SetPadKeysHeld({200, 28});
+    EXPECT_EQ(IsKeyDown(28), 1);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadUp);
+    kit::input::SetKeyHeld(28, true);
+    kit::input::SetPadKeysHeld({});
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(28), 1) << "the keyboard still holds it";
+    EXPECT_EQ(IsKeyDown(200), 0);
+    kit::input::ReleaseAllKeys();
+}
+
+TEST(InputScript, ReadsEveryKindOfLine) {
+    std::string error;
+    const auto script = kit::ParseInputScript(
+        "# comment\n1 enter\n5\n7 left kp6 # held together\n9 pad -20000\n10 blur 300\n11 tap escape up\n12 wait 40\n"
+        "11 tap down\n12 close\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->keys.at(1), (std::vector<int>{28}));
+    EXPECT_TRUE(script->keys.at(5).empty());
+    EXPECT_EQ(script->keys.at(7), (std::vector<int>{203, 77}));
+    EXPECT_EQ(script->pad.at(9), -20000);
+    EXPECT_EQ(script->blurMs.at(10), 300);
+    EXPECT_EQ(script->waitMs.at(12), 40);
+    EXPECT_EQ(script->taps.at(11), (std::vector<int>{1, 200, 208}));
+    EXPECT_FALSE(script->keys.count(11)) << "a tap holds nothing";
+    EXPECT_EQ(script->closeAt, 12);
+}
+
+TEST(InputScript, RejectsMalformedLinesNamingThem) {
+    const char* bad[] = {"x enter", "-1 enter", "3 jump", "3 pad", "3 pad 40000", "3 blur -5", "3 wait -1", "3 wait", "3 close now", "3 tap", "3 tap jump"};
+    for (const char* line : bad) {
+        std::string error;
+        EXPECT_FALSE(kit::ParseInputScript(std::string("1 up\n") + line + "\n", &error)) << line;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
