@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the repository does not follow .clang-format, and names it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-packages.sh clang-format-14
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
