@@ -38,8 +38,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Where the decoding runs between frames: runs pieces of the woken loops, sounds first, at
-// least one when any is waiting, until about `budgetMs` milliseconds have gone.
-void RunDecoderPieces(double budgetMs);
-
 }  // namespace kit

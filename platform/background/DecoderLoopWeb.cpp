@@ -1,5 +1,6 @@
 // Decoding in pieces between frames, for a page that has no threads.
 #include "platform/background/DecoderLoop.h"
+#include "platform/background/DecoderPieces.h"
 
 #include <emscripten.h>
 

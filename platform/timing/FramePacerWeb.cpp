@@ -4,7 +4,7 @@
 
 #include <emscripten.h>
 
-#include "platform/background/DecoderLoop.h"
+#include "platform/background/DecoderPieces.h"
 
 namespace kit {
 namespace {
