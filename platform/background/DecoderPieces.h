@@ -3,8 +3,8 @@
 
 namespace kit {
 
-// Runs pieces of the woken decoder loops, sounds first, at least one when any is waiting, until
-// about `budgetMs` milliseconds have gone.
+// Runs pieces of the woken decoder loops, those least far behind first, at least one when any
+// is waiting, until about `budgetMs` milliseconds have gone.
 void RunDecoderPieces(double budgetMs);
 
 }  // namespace kit
