@@ -36,7 +36,7 @@ int ChangeSound(SoundHandle handle, const char* verb, const std::string& details
 SoundHandle LoadSound(const char* path, int voices, int /*companion*/) {
     kit::audio::FreeFinishedSounds();
     if (!path) return -1;
-    std::shared_ptr<const kit::audio::SoundData> data = kit::audio::DecodeShared(path);
+    std::shared_ptr<const kit::audio::SoundData> data = kit::audio::LoadSharedSound(path);
     if (!data) return -1;
     auto sound = std::make_unique<Sound>(path, std::move(data), voices);
     const DeviceLock lock;

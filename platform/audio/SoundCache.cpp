@@ -1,28 +1,24 @@
-// The shared decode cache and its decoding in the background.
+// The shared sound cache and its decoding in the background.
 #include "platform/audio/SoundCache.h"
 
-#include "platform/files/FileIdentity.h"
-#include "platform/files/DataScan.h"
-
 #include <algorithm>
-#include <deque>
-#include <map>
-#include <mutex>
+#include <cstdint>
 
 #include "platform/audio/SoundStream.h"
-#include "platform/background/DecoderLoop.h"
+#include "platform/background/DecodeCache.h"
+#include "platform/files/DataScan.h"
 
 namespace kit::audio {
 namespace {
 
 // Decoded sounds kept beyond their last use; the game's whole set is about 30 MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{96} << 20;
+// Behind the game thread on a shared core, where a pass must not wait on decoding that is
+// seconds ahead of what plays; ahead of the pictures, since a playing voice, or the frame loop,
+// may be waiting on a sound.
+constexpr int kStepsBehindGame = 10;
 
-struct Entry {
-    FileIdentity identity;
-    std::shared_ptr<const SoundData> data;  // null: could not be decoded
-    std::uint64_t lastUse = 0;
-};
+std::size_t BytesOf(const SoundData& data) { return data.Bytes(); }
 
 // A sound still being decoded. Once handed to the thread, only the thread touches it.
 using Job = std::unique_ptr<SoundStream>;
@@ -32,34 +28,17 @@ DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock)
 
 struct Cache {
     ~Cache();
-    std::mutex mutex;
-    std::map<std::string, Entry> entries;
-    std::deque<std::string> queue;  // prefetched files not opened yet
+    // All guarded by the files' lock.
     std::vector<Job> jobs;
-    const SoundStream* working = nullptr;  // the job being decoded with the mutex let go
+    const SoundStream* working = nullptr;           // the job being decoded with the lock let go
     std::vector<std::shared_ptr<VoiceFeed>> feeds;  // long sounds' voices
-    std::uint64_t clock = 0;
-    DecoderLoop decoder{mutex, DecoderLoop::Rank::kSounds, [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
+    DecodeCache<SoundData> files{kStepsBehindGame, kMaxCachedBytes, BytesOf,
+                                 [this](std::unique_lock<std::mutex>& lock) { return DecodeNext(*this, lock); }};
 };
 
 Cache& State() {
     static Cache cache;
     return cache;
-}
-
-std::size_t BytesOf(const Entry& entry) { return entry.data ? entry.data->Bytes() : 0; }
-
-// Drops the least recently used sounds beyond the budget. The caller holds the mutex.
-void Trim(Cache& cache) {
-    std::size_t total = 0;
-    for (const auto& [path, entry] : cache.entries) total += BytesOf(entry);
-    while (total > kMaxCachedBytes) {
-        auto oldest = std::min_element(cache.entries.begin(), cache.entries.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        total -= BytesOf(oldest->second);
-        cache.entries.erase(oldest);
-    }
 }
 
 constexpr std::int64_t kSilent = std::int64_t{1} << 32;
@@ -116,36 +95,17 @@ void DecodeAPiece(Cache& cache, std::unique_lock<std::mutex>& lock, SoundStream*
     std::erase_if(cache.jobs, [&](const Job& job) { return job.get() == stream; });
 }
 
-// Files the cache takes in; a stream still decoding becomes a job. The caller holds the mutex.
-std::shared_ptr<const SoundData> Keep(Cache& cache, const std::string& path, const FileIdentity& identity,
-                                      std::unique_ptr<SoundStream> stream) {
+std::unique_ptr<SoundStream> OpenSound(const std::string& path) { return SoundStream::Open(path, kFirstPieceFrames); }
+
+// What the cache keeps of an opened sound: its samples; a stream still decoding becomes a job.
+// The caller holds the lock.
+std::shared_ptr<const SoundData> KeepOpened(Cache& cache, std::unique_ptr<SoundStream> stream) {
     std::shared_ptr<const SoundData> data = stream ? stream->Data() : nullptr;
-    cache.entries[path] = {identity, data, ++cache.clock};
-    Trim(cache);
     if (stream && !stream->Ended()) {
         cache.jobs.push_back(std::move(stream));
-        cache.decoder.Wake();
+        cache.files.Wake();
     }
     return data;
-}
-
-bool IsKept(const Cache& cache, const std::string& path, const FileIdentity& identity) {
-    const auto it = cache.entries.find(path);
-    return it != cache.entries.end() && it->second.identity == identity;
-}
-
-void OpenQueued(Cache& cache, std::unique_lock<std::mutex>& lock) {
-    const std::string path = cache.queue.front();
-    cache.queue.pop_front();
-    FileIdentity identity;
-    if (!IdentityOf(path, &identity)) return;
-    if (IsKept(cache, path, identity)) return;
-    lock.unlock();
-    std::unique_ptr<SoundStream> stream = SoundStream::Open(path, kFirstPieceFrames);
-    lock.lock();
-    // A load of the same file meanwhile opened it too, rather than wait: that one is kept.
-    if (IsKept(cache, path, identity)) return;
-    Keep(cache, path, identity, std::move(stream));
 }
 
 // One bounded piece of decoding work, the most urgent there is: a quarter of a second of one
@@ -157,7 +117,7 @@ DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock)
     SoundStream* stream = NextJob(cache);
     // Every prefetched file is opened (its length found, its start decoded) before any is
     // decoded further: a load then never has to walk a long file in the frame loop.
-    if (stream && Urgency(*stream, 0) >= kPrefetched && !cache.queue.empty()) stream = nullptr;
+    if (stream && Urgency(*stream, 0) >= kPrefetched && cache.files.HasQueued()) stream = nullptr;
     if (feed && (!stream || feedUrgency < Urgency(*stream, 0))) {
         // Held while it works: its voice may go meanwhile.
         const std::shared_ptr<VoiceFeed> held =
@@ -167,60 +127,41 @@ DecoderLoop::Result DecodeNext(Cache& cache, std::unique_lock<std::mutex>& lock)
         lock.lock();
     } else if (stream) {
         DecodeAPiece(cache, lock, stream);
-    } else if (!cache.queue.empty()) {
-        OpenQueued(cache, lock);
-    } else if (!cache.feeds.empty()) {
+    } else if (!cache.files.OpenQueued(lock, OpenSound,
+                                       [&cache](Job opened) { return KeepOpened(cache, std::move(opened)); })) {
         // Voices free room in their feeds without telling anyone (the device's callback must
-        // not take this lock): look again soon.
-        return DecoderLoop::Result::kLookAgainSoon;
-    } else {
-        return DecoderLoop::Result::kIdle;
+        // not take this lock): while there are feeds, look again soon.
+        return cache.feeds.empty() ? DecoderLoop::Result::kIdle : DecoderLoop::Result::kLookAgainSoon;
     }
     return DecoderLoop::Result::kWorked;
 }
 
 // Ends the decoding between two pieces; sounds still decoding end where they are, since at
 // exit nobody waits for the rest of a tune.
-void StopWorker(Cache& cache) {
-    {
-        std::lock_guard lock(cache.mutex);
-        cache.queue.clear();
-    }
-    cache.decoder.Stop();
-    std::lock_guard lock(cache.mutex);
+void Clear(Cache& cache) {
+    cache.files.Clear();
+    const auto lock = cache.files.Lock();
     for (const Job& job : cache.jobs) job->Abandon();
     cache.jobs.clear();
     for (const auto& feed : cache.feeds) feed->Stop();
     cache.feeds.clear();
 }
 
-Cache::~Cache() { StopWorker(*this); }
+Cache::~Cache() { Clear(*this); }
 
 }  // namespace
 
-std::shared_ptr<const SoundData> DecodeShared(const std::string& path) {
+// A sound not opened yet is opened here rather than wait for the queue to reach it, or for the
+// thread to finish opening it.
+std::shared_ptr<const SoundData> LoadSharedSound(const std::string& path) {
     Cache& cache = State();
-    FileIdentity identity;
-    if (!IdentityOf(path, &identity)) return nullptr;
-    std::unique_lock lock(cache.mutex);
-    if (const auto it = cache.entries.find(path); it != cache.entries.end() && it->second.identity == identity) {
-        it->second.lastUse = ++cache.clock;
-        return it->second.data;
-    }
-    // Not opened yet: do it here rather than wait for the queue to reach it, or for the
-    // thread to finish opening it.
-    std::erase(cache.queue, path);
-    lock.unlock();
-    std::unique_ptr<SoundStream> stream = SoundStream::Open(path, kFirstPieceFrames);
-    lock.lock();
-    return Keep(cache, path, identity, std::move(stream));
+    return cache.files.Load(path, OpenSound, [&cache](Job opened) { return KeepOpened(cache, std::move(opened)); });
 }
 
-void Prefetch(std::vector<std::string> paths) {
+void PrefetchSounds(std::vector<std::string> paths) {
     Cache& cache = State();
-    std::lock_guard lock(cache.mutex);
-    cache.queue.insert(cache.queue.end(), paths.begin(), paths.end());
-    cache.decoder.Wake();
+    const auto lock = cache.files.Lock();
+    cache.files.Queue(paths);
 }
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
@@ -233,7 +174,7 @@ std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t 
 void WaitForFrame(const SoundData& data, int frame) {
     Cache& cache = State();
     while (!data.Has(frame)) {
-        std::unique_lock lock(cache.mutex);
+        auto lock = cache.files.Lock();
         const auto job = std::find_if(cache.jobs.begin(), cache.jobs.end(),
                                       [&](const Job& j) { return j->Data().get() == &data; });
         if (job == cache.jobs.end()) {
@@ -255,22 +196,17 @@ void WaitForFrame(const SoundData& data, int frame) {
 
 void AddFeed(std::shared_ptr<VoiceFeed> feed) {
     Cache& cache = State();
-    std::lock_guard lock(cache.mutex);
+    const auto lock = cache.files.Lock();
     cache.feeds.push_back(std::move(feed));
-    cache.decoder.Wake();
+    cache.files.Wake();
 }
 
 void WakeDecoder() {
     Cache& cache = State();
-    std::lock_guard lock(cache.mutex);
-    cache.decoder.Wake();
+    const auto lock = cache.files.Lock();
+    cache.files.Wake();
 }
 
-void ClearSoundCache() {
-    Cache& cache = State();
-    StopWorker(cache);
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
-}
+void ClearSoundCache() { Clear(State()); }
 
 }  // namespace kit::audio

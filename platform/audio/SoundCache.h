@@ -18,11 +18,11 @@ namespace kit::audio {
 
 // The samples of `path`: from the cache when the file is unchanged, else opened now (its
 // start decoded here, the rest by the background decoder). Null when it cannot be decoded.
-std::shared_ptr<const SoundData> DecodeShared(const std::string& path);
+std::shared_ptr<const SoundData> LoadSharedSound(const std::string& path);
 
 // Queues these files for decoding by the background decoder, in order, after sounds already
 // loaded; files already in the cache are skipped.
-void Prefetch(std::vector<std::string> paths);
+void PrefetchSounds(std::vector<std::string> paths);
 
 // The sound files under `folder` (recursively, .mp3 and .wav), sorted; at most `limit`.
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit);

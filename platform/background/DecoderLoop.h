@@ -18,11 +18,11 @@ public:
     // `piece` is called with the lock on the cache's mutex held (it may unlock around slow
     // work) and does at most one piece of work.
     using Piece = std::function<Result(std::unique_lock<std::mutex>&)>;
-    // Sounds come before pictures: a playing voice, or the frame loop, may be waiting on a
-    // sound, while a picture is only decoded ahead of a load that can decode it itself.
-    enum class Rank { kSounds, kPictures };
 
-    DecoderLoop(std::mutex& mutex, Rank rank, Piece piece);
+    // `stepsBehind` is how far the loop stays behind the game's thread, as nice counts steps
+    // (1..19, more yields more); where there is one thread, loops further behind run their
+    // pieces after the others.
+    DecoderLoop(std::mutex& mutex, int stepsBehind, Piece piece);
     ~DecoderLoop();
     DecoderLoop(const DecoderLoop&) = delete;
     DecoderLoop& operator=(const DecoderLoop&) = delete;
@@ -37,9 +37,5 @@ public:
 private:
     std::unique_ptr<State> state_;
 };
-
-// Where the decoding runs between frames: runs pieces of the woken loops, sounds first, at
-// least one when any is waiting, until about `budgetMs` milliseconds have gone.
-void RunDecoderPieces(double budgetMs);
 
 }  // namespace kit

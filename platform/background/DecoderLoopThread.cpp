@@ -10,10 +10,6 @@
 namespace kit {
 namespace {
 
-// Behind the game thread on a shared core: a pass must not wait on decoding that is seconds
-// ahead of what plays. Pictures go furthest back, so that on two cores they do not halve the
-// time the sounds' thread gets at start-up.
-int NiceStepsOf(DecoderLoop::Rank rank) { return rank == DecoderLoop::Rank::kSounds ? 10 : 19; }
 // How soon a loop that may have work without being woken looks again.
 constexpr std::chrono::milliseconds kLookAgain{5};
 
@@ -21,15 +17,15 @@ constexpr std::chrono::milliseconds kLookAgain{5};
 
 struct DecoderLoop::State {
     std::mutex& mutex;
-    Rank rank;
+    int stepsBehind;
     Piece piece;
     std::condition_variable work;
     std::thread thread;
     bool stopping = false;
 };
 
-DecoderLoop::DecoderLoop(std::mutex& mutex, Rank rank, Piece piece)
-    : state_(new State{mutex, rank, std::move(piece), {}, {}}) {}
+DecoderLoop::DecoderLoop(std::mutex& mutex, int stepsBehind, Piece piece)
+    : state_(new State{mutex, stepsBehind, std::move(piece), {}, {}}) {}
 
 DecoderLoop::~DecoderLoop() { Stop(); }
 
@@ -37,7 +33,7 @@ void DecoderLoop::Wake() {
     State& state = *state_;
     if (!state.thread.joinable()) {
         state.thread = std::thread([&state] {
-            LowerThisThreadPriority(NiceStepsOf(state.rank));
+            LowerThisThreadPriority(state.stepsBehind);
             std::unique_lock lock(state.mutex);
             while (!state.stopping) {
                 switch (state.piece(lock)) {

@@ -1,5 +1,6 @@
 // Decoding in pieces between frames, for a page that has no threads.
 #include "platform/background/DecoderLoop.h"
+#include "platform/background/DecoderPieces.h"
 
 #include <emscripten.h>
 
@@ -10,13 +11,13 @@ namespace kit {
 
 struct DecoderLoop::State {
     std::mutex& mutex;
-    Rank rank;
+    int stepsBehind;
     Piece piece;
 };
 
 namespace {
 
-// The loops with work left, sounds first.
+// The loops with work left, those least far behind first.
 std::vector<DecoderLoop::State*>& Woken() {
     static std::vector<DecoderLoop::State*> woken;
     return woken;
@@ -24,7 +25,8 @@ std::vector<DecoderLoop::State*>& Woken() {
 
 }  // namespace
 
-DecoderLoop::DecoderLoop(std::mutex& mutex, Rank rank, Piece piece) : state_(new State{mutex, rank, std::move(piece)}) {}
+DecoderLoop::DecoderLoop(std::mutex& mutex, int stepsBehind, Piece piece)
+    : state_(new State{mutex, stepsBehind, std::move(piece)}) {}
 
 DecoderLoop::~DecoderLoop() { Stop(); }
 
@@ -32,7 +34,8 @@ void DecoderLoop::Wake() {
     std::vector<State*>& woken = Woken();
     if (std::find(woken.begin(), woken.end(), state_.get()) != woken.end()) return;
     woken.push_back(state_.get());
-    std::stable_sort(woken.begin(), woken.end(), [](const State* a, const State* b) { return a->rank < b->rank; });
+    std::stable_sort(woken.begin(), woken.end(),
+                     [](const State* a, const State* b) { return a->stepsBehind < b->stepsBehind; });
 }
 
 void DecoderLoop::Stop() { std::erase(Woken(), state_.get()); }

@@ -36,7 +36,7 @@ int InitPlatform() {
     }
     Current() = std::move(backend);
     // Decode the game's sounds ahead of the scenes that will load them.
-    kit::audio::Prefetch(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
+    kit::audio::PrefetchSounds(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
     kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));
     return 0;
 }

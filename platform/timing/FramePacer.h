@@ -14,6 +14,16 @@ public:
     void Restart();  // after time spent away (focus loss)
 
 private:
+    static constexpr std::int64_t kPeriodNs = 1'000'000'000 / 60;
+
+    // Each platform's own (FramePacer{Posix,Windows,Web}.cpp); the rule is in FramePacer.cpp.
+    // The pass's work is over: the page tells so and decodes in the time before its frame.
+    static void EndPass();
+    // Nanoseconds on a monotonic clock.
+    static std::int64_t Now();
+    // Sleeps until `deadline`; returns the deadline the next frame is counted from.
+    static std::int64_t SleepUntil(std::int64_t deadline);
+
     std::int64_t deadline_ = 0;  // nanoseconds on the monotonic clock; 0 = not started
 };
 

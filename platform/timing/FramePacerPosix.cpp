@@ -1,37 +1,28 @@
-// The 60 Hz timer pacer.
+// The pacer's clock and sleep on POSIX: the monotonic clock and absolute-deadline sleeps.
 #include "platform/timing/FramePacer.h"
 
 #include <cerrno>
 #include <time.h>
 
 namespace kit {
-namespace {
 
-constexpr std::int64_t kPeriodNs = 1'000'000'000 / 60;
+void FramePacer::EndPass() {}  // the decoders have threads of their own
 
-std::int64_t Now() {
+std::int64_t FramePacer::Now() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-}  // namespace
-
-void FramePacer::Wait() {
-    const std::int64_t now = Now();
-    if (deadline_ == 0 || now - deadline_ > kPeriodNs) {
-        deadline_ = now + kPeriodNs;
-    } else {
-        deadline_ += kPeriodNs;
-    }
-    // Absolute sleeps do not drift: each frame is due exactly one period after the last.
+// Absolute sleeps do not drift: the frame is due exactly at the deadline, however long the
+// pass took.
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
     timespec target{};
-    target.tv_sec = static_cast<time_t>(deadline_ / 1'000'000'000);
-    target.tv_nsec = static_cast<long>(deadline_ % 1'000'000'000);
+    target.tv_sec = static_cast<time_t>(deadline / 1'000'000'000);
+    target.tv_nsec = static_cast<long>(deadline % 1'000'000'000);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &target, nullptr) == EINTR) {
     }
+    return deadline;
 }
-
-void FramePacer::Restart() { deadline_ = 0; }
 
 }  // namespace kit

@@ -4,12 +4,11 @@
 
 #include <emscripten.h>
 
-#include "platform/background/DecoderLoop.h"
+#include "platform/background/DecoderPieces.h"
 
 namespace kit {
 namespace {
 
-constexpr double kPeriodMs = 1000.0 / 60;
 // An animation frame this much before the deadline is taken: a 60 Hz display's frames come
 // every period with a little jitter, a faster display's early ones are passed over.
 constexpr double kEarlyMs = 4;
@@ -42,18 +41,18 @@ EM_JS(void, NotePassWorked, (), {
 
 }  // namespace
 
-void FramePacer::Wait() {
+void FramePacer::EndPass() {
     NotePassWorked();
     RunDecoderPieces(kDecodeBudgetMs);
-    const double now = emscripten_get_now();
-    double deadline = static_cast<double>(deadline_) / 1e6;
-    // A pass that ran late (or a page that was away) starts a new schedule instead of rushing.
-    deadline = deadline_ == 0 || now - deadline > kPeriodMs ? now + kPeriodMs : deadline + kPeriodMs;
-    const double frame = NextAnimationFrame(deadline - kEarlyMs);
-    if (frame - deadline > kPeriodMs) deadline = frame;
-    deadline_ = static_cast<std::int64_t>(deadline * 1e6);
 }
 
-void FramePacer::Restart() { deadline_ = 0; }
+std::int64_t FramePacer::Now() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
+
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
+    const double deadlineMs = static_cast<double>(deadline) / 1e6;
+    const auto frame = static_cast<std::int64_t>(NextAnimationFrame(deadlineMs - kEarlyMs) * 1e6);
+    // A frame more than a period late (a page that was away) starts the schedule from it.
+    return frame - deadline > kPeriodNs ? frame : deadline;
+}
 
 }  // namespace kit

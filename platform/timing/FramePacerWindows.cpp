@@ -1,6 +1,6 @@
-// The 60 Hz timer pacer on Windows. winpthreads' clock_nanosleep refuses absolute monotonic
-// deadlines (EINVAL at once), which would leave the game unpaced, so the deadline is kept on
-// the performance counter and slept towards with a high-resolution waitable timer.
+// The pacer's clock and sleep on Windows. winpthreads' clock_nanosleep refuses absolute
+// monotonic deadlines (EINVAL at once), which would leave the game unpaced, so the deadline is
+// kept on the performance counter and slept towards with a high-resolution waitable timer.
 #include "platform/timing/FramePacer.h"
 
 #include <windows.h>
@@ -12,20 +12,6 @@
 
 namespace kit {
 namespace {
-
-constexpr std::int64_t kPeriodNs = 1'000'000'000 / 60;
-
-std::int64_t Now() {
-    static const std::int64_t frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<std::int64_t>(f.QuadPart);
-    }();
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    const std::int64_t ticks = count.QuadPart;
-    return ticks / frequency * 1'000'000'000 + ticks % frequency * 1'000'000'000 / frequency;
-}
 
 // One timer for the frame loop's thread. The high-resolution kind (Windows 10 1803 on) wakes
 // within about half a millisecond; older systems get a plain timer, which sleeps in whole
@@ -40,26 +26,32 @@ HANDLE Timer() {
 
 }  // namespace
 
-void FramePacer::Wait() {
-    std::int64_t now = Now();
-    if (deadline_ == 0 || now - deadline_ > kPeriodNs) {
-        deadline_ = now + kPeriodNs;
-    } else {
-        deadline_ += kPeriodNs;
-    }
-    // Each frame is due exactly one period after the last; the timer takes relative times in
-    // 100 ns units, so it is set again from the counter until the deadline has passed.
-    while (now < deadline_) {
-        LARGE_INTEGER due;
-        due.QuadPart = -((deadline_ - now + 99) / 100);
-        if (!Timer() || !SetWaitableTimer(Timer(), &due, 0, nullptr, nullptr, FALSE) ||
-            WaitForSingleObject(Timer(), INFINITE) != WAIT_OBJECT_0) {
-            Sleep(static_cast<DWORD>((deadline_ - now) / 1'000'000 + 1));
-        }
-        now = Now();
-    }
+void FramePacer::EndPass() {}  // the decoders have threads of their own
+
+std::int64_t FramePacer::Now() {
+    static const std::int64_t frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<std::int64_t>(f.QuadPart);
+    }();
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    const std::int64_t ticks = count.QuadPart;
+    return ticks / frequency * 1'000'000'000 + ticks % frequency * 1'000'000'000 / frequency;
 }
 
-void FramePacer::Restart() { deadline_ = 0; }
+// The timer takes relative times in 100 ns units, so it is set again from the counter until
+// the deadline has passed.
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
+    for (std::int64_t now = Now(); now < deadline; now = Now()) {
+        LARGE_INTEGER due;
+        due.QuadPart = -((deadline - now + 99) / 100);
+        if (!Timer() || !SetWaitableTimer(Timer(), &due, 0, nullptr, nullptr, FALSE) ||
+            WaitForSingleObject(Timer(), INFINITE) != WAIT_OBJECT_0) {
+            Sleep(static_cast<DWORD>((deadline - now) / 1'000'000 + 1));
+        }
+    }
+    return deadline;
+}
 
 }  // namespace kit

@@ -8,26 +8,26 @@
 
 namespace {
 
-using kit::audio::DecodeShared;
+using kit::audio::LoadSharedSound;
 
 TEST(SoundCache, SharesUnchangedFilesAndNoticesEdits) {
     fixtures::TempDir dir;
     const std::string path = (dir / "tone.wav").string();
     fixtures::WriteToneWav(path, 1000, 100);
-    const auto first = DecodeShared(path);
+    const auto first = LoadSharedSound(path);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(DecodeShared(path), first);
+    EXPECT_EQ(LoadSharedSound(path), first);
 
     fixtures::WriteToneWav(path, 2000, 200);  // a different size: an edited file
-    const auto edited = DecodeShared(path);
+    const auto edited = LoadSharedSound(path);
     ASSERT_NE(edited, nullptr);
     EXPECT_NE(edited, first);
     EXPECT_EQ(edited->Frames(), 2000);
     EXPECT_EQ(edited->Samples()[0], 200);
     EXPECT_EQ(first->Frames(), 1000);  // a sound still holding the old decode keeps it
 
-    EXPECT_EQ(DecodeShared((dir / "missing.wav").string()), nullptr);
-    EXPECT_EQ(DecodeShared(dir.path().string()), nullptr);  // a folder is no sound
+    EXPECT_EQ(LoadSharedSound((dir / "missing.wav").string()), nullptr);
+    EXPECT_EQ(LoadSharedSound(dir.path().string()), nullptr);  // a folder is no sound
     kit::audio::ClearSoundCache();
 }
 
@@ -40,13 +40,13 @@ TEST(SoundCache, PrefetchedSoundsAreHandedOutDecoded) {
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(kit::audio::SoundFilesUnder((dir / "data").string(), 1).size(), 1u);
 
-    kit::audio::Prefetch(files);
+    kit::audio::PrefetchSounds(files);
     for (const std::string& file : files) {
-        const auto pcm = DecodeShared(file);
+        const auto pcm = LoadSharedSound(file);
         ASSERT_NE(pcm, nullptr) << file;
-        EXPECT_EQ(DecodeShared(file), pcm);
+        EXPECT_EQ(LoadSharedSound(file), pcm);
     }
-    EXPECT_EQ(DecodeShared(files[0])->Frames(), 500);
+    EXPECT_EQ(LoadSharedSound(files[0])->Frames(), 500);
     kit::audio::ClearSoundCache();
 }
 

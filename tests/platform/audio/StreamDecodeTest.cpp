@@ -118,23 +118,23 @@ TEST(SoundStream, BrokenFilesOpenAsNothing) {
 class StreamedLoad : public SoundTest {};
 
 TEST_F(StreamedLoad, LoadsOfAFileStillDecodingShareItsSamples) {
-    const auto first = audio::DecodeShared(kChordMp3);
+    const auto first = audio::LoadSharedSound(kChordMp3);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(audio::DecodeShared(kChordMp3), first);
+    EXPECT_EQ(audio::LoadSharedSound(kChordMp3), first);
     EXPECT_EQ(SamplesOf(*first), WholeDecode(kChordMp3));
-    EXPECT_EQ(audio::DecodeShared(kChordMp3), first);
+    EXPECT_EQ(audio::LoadSharedSound(kChordMp3), first);
 }
 
 TEST_F(StreamedLoad, PrefetchedFilesAreSharedWithLaterLoads) {
-    audio::Prefetch({kChordMp3, kToneMp3});
-    const auto chord = audio::DecodeShared(kChordMp3);
+    audio::PrefetchSounds({kChordMp3, kToneMp3});
+    const auto chord = audio::LoadSharedSound(kChordMp3);
     ASSERT_NE(chord, nullptr);
-    EXPECT_EQ(audio::DecodeShared(kChordMp3), chord);
+    EXPECT_EQ(audio::LoadSharedSound(kChordMp3), chord);
     EXPECT_EQ(SamplesOf(*chord), WholeDecode(kChordMp3));
 }
 
 TEST_F(StreamedLoad, ClearingTheCacheEndsSoundsStillDecoding) {
-    const auto chord = audio::DecodeShared(kChordMp3);
+    const auto chord = audio::LoadSharedSound(kChordMp3);
     ASSERT_NE(chord, nullptr);
     audio::ClearSoundCache();
     EXPECT_TRUE(chord->Ready().ended);  // finished, or cut where the thread stopped
@@ -145,7 +145,7 @@ TEST_F(StreamedLoad, ClearingTheCacheEndsSoundsStillDecoding) {
 TEST_F(StreamedLoad, TheDeviceMixesASoundWhileItIsDecoded) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio::OpenDevice());
-    const auto data = audio::DecodeShared(kChordMp3);
+    const auto data = audio::LoadSharedSound(kChordMp3);
     const SoundHandle music = LoadSound(kChordMp3, 3, -1);
     ASSERT_NE(music, -1);
     ASSERT_EQ(StartSound(music, kPlayLoop, 1), 0);

@@ -1,0 +1,10 @@
+// The page's decoding between frames, for a platform without threads (DecoderLoopWeb.cpp).
+#pragma once
+
+namespace kit {
+
+// Runs pieces of the woken decoder loops, those least far behind first, at least one when any
+// is waiting, until about `budgetMs` milliseconds have gone.
+void RunDecoderPieces(double budgetMs);
+
+}  // namespace kit
