@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "platform/KeyCodes.h"
+
 using GraphHandle = int;
 using SoundHandle = int;
 using FontHandle = int;
@@ -28,7 +30,7 @@ int SetDrawTarget(int target);  // -2: the back buffer
 // 0 while the program may go on; -1 once the window is closed (and on every later call).
 // Does not return while the window is inactive or minimised; sounds pause meanwhile.
 int PumpMessages();
-int IsKeyDown(int keyCode);  // DirectInput keyboard codes
+int IsKeyDown(int keyCode);  // DirectInput keyboard codes, named in platform/KeyCodes.h
 int PresentFrame();  // shows the back buffer, paced at 60 frames per second
 int EndPlatform();
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
 // The prompt appears once this many frames have passed (from the 62nd frame on).
 constexpr int kPromptDelay = 60;
 

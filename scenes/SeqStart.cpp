@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
-constexpr int kKeyUp = 200;
-constexpr int kKeyDown = 208;
-
 struct MenuEntry {
     const char* text;
     int y;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
 constexpr int kSoundCopies = 3;
 constexpr int kFontTypeEdgedAntialiased = 19;
 
