@@ -27,7 +27,7 @@ SeqStart::SeqStart() {
     // The first loop skips the title music's intro; later loops play the whole track.
     SetSoundPlayPosition(213884, musicTitle);
     StartSound(musicTitle, kPlayLoop, 0);
-    fontMenu = CreateFontToHandle(kGameFontFace, 30, -1, 19, -1, 2, 0, -1);
+    fontMenu = CreateGameFont(30, 2);
 }
 
 SeqStart::~SeqStart() {
