@@ -19,7 +19,7 @@ int WinMain(void* /*instance*/, void* /*previousInstance*/, char* /*commandLine*
     bool exitRequested = false;
     while (true) {
         if (PumpMessages() != 0) break;
-        if (IsKeyDown(1) == 1) break;  // Escape, in any scene
+        if (IsKeyDown(kKeyEscape) == 1) break;  // in any scene
         if (exitRequested) break;
         scene->Update();
         exitRequested = scene->IsExit();

@@ -12,11 +12,11 @@ target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig:
 set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE
   ${room}/background/DecoderLoopWeb.cpp
-  ${room}/files/ConfigFolderXdg.cpp
+  ${room}/files/ConfigFolderWeb.cpp
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp
-  ${room}/headless/ResidentMemoryPosix.cpp
+  ${room}/headless/ResidentMemoryWeb.cpp
   ${room}/timing/FramePacerWeb.cpp)
 # target_clones needs ifunc, which wasm does not have: the plain loops, with its 128-bit vectors.
 set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPERTIES

@@ -45,6 +45,7 @@ target_sources(kit PRIVATE
   ${room}/files/ConfigFolderWindows.cpp
   ${room}/files/FileIdentityWindows.cpp
   ${room}/files/RegularFileWindows.cpp
+  ${room}/files/WidePathWindows.cpp
   ${room}/graphics/FontFileWindows.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
   ${room}/timing/FramePacerWindows.cpp)

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "platform/KeyCodes.h"
+
 using GraphHandle = int;
 using SoundHandle = int;
 using FontHandle = int;
@@ -28,7 +30,7 @@ int SetDrawTarget(int target);  // -2: the back buffer
 // 0 while the program may go on; -1 once the window is closed (and on every later call).
 // Does not return while the window is inactive or minimised; sounds pause meanwhile.
 int PumpMessages();
-int IsKeyDown(int keyCode);  // DirectInput keyboard codes
+int IsKeyDown(int keyCode);  // DirectInput keyboard codes, named in platform/KeyCodes.h
 int PresentFrame();  // shows the back buffer, paced at 60 frames per second
 int EndPlatform();
 
@@ -87,5 +89,10 @@ int IsDataFileAtEnd(FileHandle file);  // 1 at the end, 0 before it, -1 for an i
 // for a bufferSize below 2.
 int ReadDataLine(char* buffer, int bufferSize, FileHandle file);
 int CloseDataFile(FileHandle file);
+// What a path names, looked at without opening it (opening a pipe would wait for a writer).
+constexpr int kPathMissing = 0;      // nothing of that name
+constexpr int kPathRegularFile = 1;  // a regular file, after symbolic links
+constexpr int kPathOther = 2;        // a folder, a pipe, a device, or a name that cannot be looked at
+int GetPathKind(const char* path);
 // Adds a line to the log drawn over every presented frame (30 lines, older ones scroll away).
 int PrintScreenLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

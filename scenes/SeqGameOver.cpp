@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
 // The prompt appears once this many frames have passed (from the 62nd frame on).
 constexpr int kPromptDelay = 60;
 
@@ -15,7 +14,7 @@ constexpr int kPromptDelay = 60;
 SeqGameOver::SeqGameOver() {
     pictureGameOver = LoadPicture("data/image/GameOver.png", 0);
     musicGameOver = LoadSound("data/bgm/gameover.mp3", 3, -1);
-    fontPrompt = CreateFontToHandle(kGameFontFace, 28, -1, 19, -1, 2, 0, -1);
+    fontPrompt = CreateGameFont(28, 2);
     StartSound(musicGameOver, kPlayLoop, 1);
 }
 

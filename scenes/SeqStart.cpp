@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
-constexpr int kKeyUp = 200;
-constexpr int kKeyDown = 208;
-
 struct MenuEntry {
     const char* text;
     int y;
@@ -31,7 +27,7 @@ SeqStart::SeqStart() {
     // The first loop skips the title music's intro; later loops play the whole track.
     SetSoundPlayPosition(213884, musicTitle);
     StartSound(musicTitle, kPlayLoop, 0);
-    fontMenu = CreateFontToHandle(kGameFontFace, 30, -1, 19, -1, 2, 0, -1);
+    fontMenu = CreateGameFont(30, 2);
 }
 
 SeqStart::~SeqStart() {

@@ -25,7 +25,7 @@ private:
     SoundHandle soundDecision = -1;
     SoundHandle soundCancel = -1;
     FontHandle fontMenu = -1;
-    std::array<bool, 256> keyLatch{};
+    std::array<bool, kKeyCodeCount> keyLatch{};
     bool exitRequested = false;
     bool extraUnlocked = false;
 };

@@ -12,13 +12,7 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
 constexpr int kSoundCopies = 3;
-constexpr int kFontTypeEdgedAntialiased = 19;
-
-FontHandle CreateStageFont(int size, int edgeSize) {
-    return CreateFontToHandle(kGameFontFace, size, -1, kFontTypeEdgedAntialiased, -1, edgeSize, 0, -1);
-}
 
 }  // namespace
 
@@ -38,9 +32,9 @@ SeqPlay::SeqPlay(bool extraCourseChosen) : extraCourse(extraCourseChosen) {
     SetSoundVolume(150, soundGet);
     SetSoundVolume(150, soundMiss);
     SetSoundVolume(170, musicEnding);
-    fontSmall = CreateStageFont(-1, -1);
-    fontLarge = CreateStageFont(100, 2);
-    fontMedium = CreateStageFont(28, 2);
+    fontSmall = CreateGameFont(-1, -1);
+    fontLarge = CreateGameFont(100, 2);
+    fontMedium = CreateGameFont(28, 2);
     ReadStartFrame();
     LoadEventList(extraCourse ? "data/ExtraEventList.txt" : "data/NormalEventList.txt");
     int width = 0;

@@ -1,8 +1,6 @@
 // Sound file bytes from memory or read from the file on demand.
 #include "platform/audio/SoundBytes.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -63,13 +61,8 @@ std::unique_ptr<SoundBytes> BytesInMemory(std::shared_ptr<const std::vector<std:
 
 std::unique_ptr<SoundBytes> BytesOfFile(const std::string& path, std::uint64_t maxBytes) {
     long long size = 0;
-    const int fd = OpenRegularFile(path.c_str(), &size);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "rb");
-    if (!file) {
-        close(fd);
-        return nullptr;
-    }
+    std::FILE* file = OpenRegularStream(path.c_str(), &size);
+    if (!file) return nullptr;
     if (size <= 0 || static_cast<std::uint64_t>(size) > maxBytes) {
         std::fclose(file);
         return nullptr;

@@ -1,8 +1,6 @@
 // Line-oriented reading of data files. Only CR LF ends a line; a lone CR or LF is part of
 // the line. A line longer than the caller's buffer is handed out in pieces, each piece
 // read as a line of its own; a CR LF right after a full piece ends that piece's line.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -70,13 +68,8 @@ LineSource* Find(FileHandle handle) {
 }  // namespace
 
 FileHandle OpenDataFile(const char* path, int /*mode*/) {
-    const int fd = kit::OpenRegularFile(path, nullptr);
-    if (fd < 0) return 0;
-    std::FILE* f = fdopen(fd, "rb");
-    if (!f) {
-        close(fd);
-        return 0;
-    }
+    std::FILE* f = kit::OpenRegularStream(path, nullptr);
+    if (!f) return 0;
     DataFiles& files = Files();
     // 0 stays the failure value, and a handle still open is never issued twice.
     while (files.next <= 0 || files.open.count(files.next)) files.next = files.next <= 0 ? 1 : files.next + 1;

@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
+#include "platform/files/WidePath.h"
+
 namespace kit {
 
 bool IdentityOf(const std::string& path, FileIdentity* out) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, nullptr, 0);
-    if (length <= 0) return false;
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, wide.data(), length);
+    const std::wstring wide = WidePath(path.c_str());
+    if (wide.empty()) return false;
     // No access rights are asked for: reading the attributes does not stop anyone writing.
     const HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -1,7 +1,12 @@
-// Reading a whole regular file (see RegularFile.h).
+// Reading a regular file whole or as a stream (see RegularFile.h).
 #include "platform/files/RegularFile.h"
 
 namespace kit {
+
+std::FILE* OpenRegularStream(const char* path, long long* size) {
+    const int fd = OpenRegularFile(path, size);
+    return fd < 0 ? nullptr : StreamOverFile(fd);
+}
 
 bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes) {
     long long size = 0;

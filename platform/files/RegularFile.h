@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace kit {
@@ -12,12 +13,19 @@ namespace kit {
 // FIFO in the data folder cannot hold the game up, and /dev/zero cannot feed it for ever.
 int OpenRegularFile(const char* path, long long* size);
 
+// OpenRegularFile's file as a stdio stream for binary reading, closed by fclose; null for
+// anything else.
+std::FILE* OpenRegularStream(const char* path, long long* size);
+
 // The whole of a regular file of at most maxBytes bytes; false for anything else.
 bool ReadRegularFile(const char* path, long long maxBytes, std::vector<std::uint8_t>* bytes);
 
-// The platform's read and close of a descriptor from OpenRegularFile: ReadFromFile gives how
-// many bytes it read, at most `count`, and 0 or less at the end or on an error.
+// The platform's read, close and stdio stream of a descriptor from OpenRegularFile:
+// ReadFromFile gives how many bytes it read, at most `count`, and 0 or less at the end or on
+// an error; StreamOverFile takes the descriptor over for binary reading (fclose closes both),
+// and closes it when no stream can be made.
 long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count);
 void CloseFile(int fd);
+std::FILE* StreamOverFile(int fd);
 
 }  // namespace kit

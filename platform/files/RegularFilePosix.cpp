@@ -1,9 +1,13 @@
-// Opening and reading regular files only (see RegularFile.h).
+// Opening, reading and telling apart regular files (see RegularFile.h, GetPathKind).
 #include "platform/files/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Platform.h"
 
 namespace kit {
 
@@ -25,4 +29,17 @@ long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count) { return re
 
 void CloseFile(int fd) { close(fd); }
 
+std::FILE* StreamOverFile(int fd) {
+    std::FILE* stream = fdopen(fd, "rb");
+    if (!stream) close(fd);
+    return stream;
+}
+
 }  // namespace kit
+
+int GetPathKind(const char* path) {
+    if (!path) return kPathOther;
+    struct stat info {};
+    if (stat(path, &info) != 0) return errno == ENOENT ? kPathMissing : kPathOther;
+    return S_ISREG(info.st_mode) ? kPathRegularFile : kPathOther;
+}

@@ -1,6 +1,6 @@
-// Opening and reading regular files only, on Windows (see RegularFile.h). Names are UTF-8 and
-// opened through the wide API, so a folder with any letters in its name works; files are
-// opened in binary mode, since text mode would turn CR LF into LF and stop at a Ctrl-Z.
+// Opening, reading and telling apart regular files on Windows (see RegularFile.h, GetPathKind).
+// Names are UTF-8 and opened through the wide API, so a folder with any letters in its name
+// works; files are opened in binary mode, since text mode would turn CR LF into LF and stop at a Ctrl-Z.
 #include "platform/files/RegularFile.h"
 
 #include <windows.h>
@@ -9,27 +9,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
+#include "platform/Platform.h"
+#include "platform/files/WidePath.h"
+
 namespace kit {
-namespace {
-
-std::wstring Wide(const char* utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.data(), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
-
-}  // namespace
 
 // Windows keeps named pipes out of the file system, so no open can wait on a writer; a
 // device name (NUL, CON) or a folder is refused by the regular-file check.
 int OpenRegularFile(const char* path, long long* size) {
     if (!path) return -1;
-    const std::wstring wide = Wide(path);
+    const std::wstring wide = WidePath(path);
     if (wide.empty()) return -1;
     const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0) return -1;
@@ -49,4 +41,18 @@ long long ReadFromFile(int fd, std::uint8_t* out, std::size_t count) {
 
 void CloseFile(int fd) { _close(fd); }
 
+std::FILE* StreamOverFile(int fd) {
+    std::FILE* stream = _fdopen(fd, "rb");
+    if (!stream) _close(fd);
+    return stream;
+}
+
 }  // namespace kit
+
+int GetPathKind(const char* path) {
+    const std::wstring wide = path ? kit::WidePath(path) : std::wstring();
+    if (wide.empty()) return kPathOther;
+    struct _stat64 info {};
+    if (_wstat64(wide.c_str(), &info) != 0) return errno == ENOENT ? kPathMissing : kPathOther;
+    return (info.st_mode & _S_IFMT) == _S_IFREG ? kPathRegularFile : kPathOther;
+}

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/Platform.h"
-#include "platform/input/KeyMap.h"
 
 namespace kit::input {
 namespace {
@@ -70,10 +69,10 @@ int GetPadInput(int inputType) {
     using kit::input::Down;
     int bits = 0;
     if (inputType & 0x1000) {  // the keyboard takes part
-        if (Down(0xD0) || Down(0x50)) bits |= kPadDown;   // Down, keypad 2
-        if (Down(0xCB) || Down(0x4B)) bits |= kPadLeft;   // Left, keypad 4
-        if (Down(0xCD) || Down(0x4D)) bits |= kPadRight;  // Right, keypad 6
-        if (Down(0xC8) || Down(0x48)) bits |= kPadUp;     // Up, keypad 8
+        if (Down(kKeyDown) || Down(kKeyNumPad2)) bits |= kPadDown;
+        if (Down(kKeyLeft) || Down(kKeyNumPad4)) bits |= kPadLeft;
+        if (Down(kKeyRight) || Down(kKeyNumPad6)) bits |= kPadRight;
+        if (Down(kKeyUp) || Down(kKeyNumPad8)) bits |= kPadUp;
     }
     const std::optional<int>& axis = kit::input::State().padAxis;
     if ((inputType & 0x1) && axis) {

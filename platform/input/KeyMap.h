@@ -3,8 +3,6 @@
 
 namespace kit {
 
-constexpr int kKeyCodeCount = 256;
-
 // The DirectInput code for an SDL scancode, or 0 when the key has none.
 int KeyCodeForScancode(int scancode);
 // The DirectInput code for a script key name ("escape", "enter", "left", "kp4", ...), or 0.

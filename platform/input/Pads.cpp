@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/KeyCodes.h"
 #include "platform/input/Input.h"
 
 namespace kit::pads {
@@ -19,9 +20,9 @@ struct ButtonKey {
 };
 
 constexpr ButtonKey kButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, 0x1C},          {SDL_CONTROLLER_BUTTON_START, 0x1C},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, 0xC8},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0xD0},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0xCB},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0xCD},
+    {SDL_CONTROLLER_BUTTON_A, kKeyEnter},        {SDL_CONTROLLER_BUTTON_START, kKeyEnter},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kKeyLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kKeyRight},
 };
 
 struct PadState {
@@ -108,10 +109,10 @@ void UpdateHeld() {
             if (SDL_GameControllerGetButton(controller, row.button)) held.push_back(row.keyCode);
         const int x = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
         const int y = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
-        if (x < -input::kPadDeadZone) held.push_back(0xCB);
-        if (x > input::kPadDeadZone) held.push_back(0xCD);
-        if (y < -input::kPadDeadZone) held.push_back(0xC8);
-        if (y > input::kPadDeadZone) held.push_back(0xD0);
+        if (x < -input::kPadDeadZone) held.push_back(kKeyLeft);
+        if (x > input::kPadDeadZone) held.push_back(kKeyRight);
+        if (y < -input::kPadDeadZone) held.push_back(kKeyUp);
+        if (y > input::kPadDeadZone) held.push_back(kKeyDown);
     }
     input::SetPadKeysHeld(held);
 }

@@ -142,7 +142,6 @@ int ArrowLine() {
 }
 
 TEST_F(PadAlone, MovesTheMenuArrowAndChoosesExit) {
-    constexpr int kDown = 0xD0;
     GameThread game;
     ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour && ArrowLine() == 0; })) << "no title";
     VirtualPad pad;
@@ -150,7 +149,7 @@ TEST_F(PadAlone, MovesTheMenuArrowAndChoosesExit) {
     pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);  // the stick moves the arrow down once...
     EXPECT_TRUE(WaitFor([] { return ArrowLine() == 1; }));
     pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-    ASSERT_TRUE(WaitFor([] { return IsKeyDown(kDown) == 0; }));
+    ASSERT_TRUE(WaitFor([] { return IsKeyDown(kKeyDown) == 0; }));
     pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);  // ...and the D-pad once more, onto "EXIT"
     EXPECT_TRUE(WaitFor([] { return ArrowLine() == 2; }));
     pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);

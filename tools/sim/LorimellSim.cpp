@@ -4,14 +4,14 @@
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
 //
 // The exit status is the game's exit code (2 when the command line itself is wrong).
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "app/WinMain.h"
 #include "platform/Headless.h"
@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
         text << script.rdbuf();
         options.script = text.str();
     }
-    if (!dir.empty() && chdir(dir.c_str()) != 0) return Usage("cannot enter " + dir);
+    if (!dir.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(dir, error);
+        if (error) return Usage("cannot enter " + dir);
+    }
     std::string error;
     if (!kit::UseHeadless(options, &error)) return Usage(error);
     const int code = WinMain(nullptr, nullptr, nullptr, 0);

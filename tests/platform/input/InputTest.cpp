@@ -20,13 +20,13 @@ TEST(Input, KeysAndPadMergeIntoPadBits) {
     kit::input::SetPadAxis(std::nullopt);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
 
-    kit::input::SetKeyHeld(75, true);  // keypad 4
-    EXPECT_EQ(IsKeyDown(75), 1);
+    kit::input::SetKeyHeld(kKeyNumPad4, true);
+    EXPECT_EQ(IsKeyDown(kKeyNumPad4), 1);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft);
-    kit::input::SetKeyHeld(205, true);  // Right as well
+    kit::input::SetKeyHeld(kKeyRight, true);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft | kPadRight);
     kit::input::ReleaseAllKeys();
-    EXPECT_EQ(IsKeyDown(75), 0);
+    EXPECT_EQ(IsKeyDown(kKeyNumPad4), 0);
 
     const std::pair<int, int> axes[] = {{0, 0}, {8000, 0}, {-8000, 0}, {20000, kPadRight}, {-32768, kPadLeft},
                                         {32767, kPadRight}};
@@ -37,29 +37,29 @@ TEST(Input, KeysAndPadMergeIntoPadBits) {
     EXPECT_EQ(GetPadInput(0x1000), 0);  // keyboard only: the pad is not asked
     kit::input::SetPadAxis(std::nullopt);
     EXPECT_EQ(IsKeyDown(-1), 0);
-    EXPECT_EQ(IsKeyDown(256), 0);
+    EXPECT_EQ(IsKeyDown(kKeyCodeCount), 0);
 }
 
 TEST(Input, APressReleasedBeforeThePassIsSeenByThatPassOnly) {
     kit::input::ReleaseAllKeys();
     kit::input::BeginPass();
-    kit::input::SetKeyHeld(28, true);  // Enter down and up between two passes
-    kit::input::SetKeyHeld(28, false);
-    EXPECT_EQ(IsKeyDown(28), 1);
+    kit::input::SetKeyHeld(kKeyEnter, true);  // down and up between two passes
+    kit::input::SetKeyHeld(kKeyEnter, false);
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 1);
     kit::input::BeginPass();
-    EXPECT_EQ(IsKeyDown(28), 0) << "seen once";
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 0) << "seen once";
 
-    kit::input::SetKeyHeld(203, true);  // Left held across passes
+    kit::input::SetKeyHeld(kKeyLeft, true);  // held across passes
     for (int pass = 0; pass < 3; ++pass) {
         kit::input::BeginPass();
-        EXPECT_EQ(IsKeyDown(203), 1);
+        EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
     }
-    kit::input::SetKeyHeld(203, false);
+    kit::input::SetKeyHeld(kKeyLeft, false);
     kit::input::BeginPass();
-    EXPECT_EQ(IsKeyDown(203), 0);
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
 
-    kit::input::TapKey(208);  // a pad button's press
+    kit::input::TapKey(kKeyDown);  // a pad button's press
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadDown);
     kit::input::BeginPass();
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
@@ -67,14 +67,14 @@ TEST(Input, APressReleasedBeforeThePassIsSeenByThatPassOnly) {
 
 TEST(Input, PadsHoldKeysBesideTheKeyboard) {
     kit::input::ReleaseAllKeys();
-    kit::input::SetPadKeysHeld({200, 28});
-    EXPECT_EQ(IsKeyDown(28), 1);
+    kit::input::SetPadKeysHeld({kKeyUp, kKeyEnter});
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 1);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadUp);
-    kit::input::SetKeyHeld(28, true);
+    kit::input::SetKeyHeld(kKeyEnter, true);
     kit::input::SetPadKeysHeld({});
     kit::input::BeginPass();
-    EXPECT_EQ(IsKeyDown(28), 1) << "the keyboard still holds it";
-    EXPECT_EQ(IsKeyDown(200), 0);
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 1) << "the keyboard still holds it";
+    EXPECT_EQ(IsKeyDown(kKeyUp), 0);
     kit::input::ReleaseAllKeys();
 }
 
@@ -85,13 +85,13 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "11 tap down\n12 close\n",
         &error);
     ASSERT_TRUE(script) << error;
-    EXPECT_EQ(script->keys.at(1), (std::vector<int>{28}));
+    EXPECT_EQ(script->keys.at(1), (std::vector<int>{kKeyEnter}));
     EXPECT_TRUE(script->keys.at(5).empty());
-    EXPECT_EQ(script->keys.at(7), (std::vector<int>{203, 77}));
+    EXPECT_EQ(script->keys.at(7), (std::vector<int>{kKeyLeft, kKeyNumPad6}));
     EXPECT_EQ(script->pad.at(9), -20000);
     EXPECT_EQ(script->blurMs.at(10), 300);
     EXPECT_EQ(script->waitMs.at(12), 40);
-    EXPECT_EQ(script->taps.at(11), (std::vector<int>{1, 200, 208}));
+    EXPECT_EQ(script->taps.at(11), (std::vector<int>{kKeyEscape, kKeyUp, kKeyDown}));
     EXPECT_FALSE(script->keys.count(11)) << "a tap holds nothing";
     EXPECT_EQ(script->closeAt, 12);
 }
