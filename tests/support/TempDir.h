@@ -20,8 +20,8 @@ private:
     std::filesystem::path path_;
 };
 
-// A path for a scratch file, named after the running test and `name`, in a folder that lasts
-// as long as the test program.
+// A path for a scratch file `name` (which may name folders too; they are made) in a folder of
+// the running test's own, kept as long as the test program.
 std::filesystem::path TempFile(const std::string& name);
 
 }  // namespace fixtures
