@@ -1,9 +1,6 @@
 // The busy course and the scratch game folder it is played in.
 #include "bench/BusyCourse.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 
 #include "bench/BenchData.h"
@@ -64,16 +61,6 @@ void WriteGameFolder(const std::filesystem::path& folder, const std::string& cou
     if (!file) Fail("cannot write the course in " + folder.string());
 }
 
-GameFolder::GameFolder(const std::string& course) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lorimell-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Fail("cannot make a scratch folder");
-    path_ = pattern;
-    WriteGameFolder(path_, course);
-}
-
-GameFolder::~GameFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
+GameFolder::GameFolder(const std::string& course) { WriteGameFolder(folder_.path(), course); }
 
 }  // namespace bench

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace bench {
 
 // The normal course's event list: 30 apples hovering clear of the girl, 3 clouds behind and
@@ -16,18 +18,15 @@ std::string BusyCourse(bool miss);
 // and holds `course` as data/NormalEventList.txt.
 void WriteGameFolder(const std::filesystem::path& folder, const std::string& course);
 
-// A fresh game folder for `course` under the temporary folder, removed (links only, never
-// their targets) on destruction.
+// A fresh game folder for `course` in a scratch folder of the tests' kind, removed (links
+// only, never their targets) on destruction.
 class GameFolder {
 public:
     explicit GameFolder(const std::string& course);
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.path(); }
 
 private:
-    std::filesystem::path path_;
+    fixtures::TempDir folder_;
 };
 
 }  // namespace bench

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/course/CourseBytes.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
 #include "tools/course/CourseCheck.h"
 
 namespace {
 
 std::vector<LineProblem> CheckBytes(const std::string& bytes) {
-    fixtures::TempDir dir;
-    fixtures::WriteFile(dir / "course.txt", bytes);
     Course course;
-    EXPECT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    EXPECT_TRUE(LoadCourseBytes(bytes, course));
     return CheckCourse(course);
 }
 
@@ -56,8 +56,6 @@ const std::vector<ProblemCase>& ProblemCases() {
 // Named in test listings by its name alone.
 void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
 
-std::string CaseName(const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; }
-
 class ProblemLine : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ProblemLine, IsReportedWithItsLineAndReason) {
@@ -69,7 +67,7 @@ TEST_P(ProblemLine, IsReportedWithItsLineAndReason) {
     EXPECT_TRUE(found) << "line " << c.line << ": " << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ProblemLine, testing::ValuesIn(ProblemCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, ProblemLine, testing::ValuesIn(ProblemCases()), fixtures::RowName());
 
 TEST(CourseCheck, AcceptsCommentsNotesAndWellFormedEvents) {
     const std::vector<LineProblem> problems = CheckBytes(
@@ -92,13 +90,12 @@ TEST(CourseCheck, ReportsEachLineOnceInFileOrder) {
 }
 
 TEST(CourseSummary, CountsRecordsSpanAndCrowding) {
-    fixtures::TempDir dir;
     // Three apples fall together from frame 100 at vy 2; the last event is at frame 3599.
-    fixtures::WriteFile(dir / "course.txt",
-                        "a,100,100,0,0,2\r\na,100,300,0,0,2\r\ne,100:150,500,0,0,2\r\nc,0,-200,40,0.5,0\r\n"
-                        "u,10,640,90,-0.5,0\r\ny,30,300\r\ny,3599,300\r\n");
     Course course;
-    ASSERT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    ASSERT_TRUE(
+        LoadCourseBytes("a,100,100,0,0,2\r\na,100,300,0,0,2\r\ne,100:150,500,0,0,2\r\nc,0,-200,40,0.5,0\r\n"
+                        "u,10,640,90,-0.5,0\r\ny,30,300\r\ny,3599,300\r\n",
+                        course));
     const CourseSummary s = SummariseCourse(course);
     EXPECT_EQ(s.apples, 3);
     EXPECT_EQ(s.timedApples, 1);
@@ -113,10 +110,8 @@ TEST(CourseSummary, CountsRecordsSpanAndCrowding) {
 }
 
 TEST(CourseSummary, SpansTheWholeIntRange) {
-    fixtures::TempDir dir;
-    fixtures::WriteFile(dir / "course.txt", "y,2147483647,1\r\nr,-2147483648\r\ny,0,1\r\nr,0\r\na,100,320,0,0,3\r\n");
     Course course;
-    ASSERT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    ASSERT_TRUE(LoadCourseBytes("y,2147483647,1\r\nr,-2147483648\r\ny,0,1\r\nr,0\r\na,100,320,0,0,3\r\n", course));
     const CourseSummary s = SummariseCourse(course);
     EXPECT_EQ(s.firstFrame, INT_MIN);
     EXPECT_EQ(s.lastFrame, INT_MAX);
@@ -125,14 +120,12 @@ TEST(CourseSummary, SpansTheWholeIntRange) {
 }
 
 TEST(CourseFile, TiesEveryAppleToItsLine) {
-    fixtures::TempDir dir;
-    fixtures::WriteFile(dir / "course.txt",
-                        "# apples\r\na,200,100,0,0,2\r\nr,100\r\na,0,300,0,0,2\r\na,100,500,0,0,2\r\n");
     Course course;
-    ASSERT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    ASSERT_TRUE(
+        LoadCourseBytes("# apples\r\na,200,100,0,0,2\r\nr,100\r\na,0,300,0,0,2\r\na,100,500,0,0,2\r\n", course));
     // Filed by frame: 100 (line 4), then the two of frame 200 in file order (lines 2 and 5).
     EXPECT_EQ(course.appleLines, (std::vector<int>{4, 2, 5}));
-    EXPECT_FALSE(LoadCourse((dir / "missing.txt").string(), course));
+    EXPECT_FALSE(LoadCourse(fixtures::TempFile("missing.txt").string(), course));
 }
 
 }  // namespace

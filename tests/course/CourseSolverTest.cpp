@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "tests/support/Fixtures.h"
+#include "tests/course/CourseBytes.h"
+#include "tests/support/RowName.h"
 #include "tools/course/AppleTracks.h"
 #include "tools/course/CourseFile.h"
 #include "tools/course/CourseSolver.h"
@@ -16,10 +17,8 @@
 namespace {
 
 EventList LoadEvents(const std::string& bytes) {
-    fixtures::TempDir dir;
-    fixtures::WriteFile(dir / "course.txt", bytes);
     Course course;
-    EXPECT_TRUE(LoadCourse((dir / "course.txt").string(), course));
+    EXPECT_TRUE(LoadCourseBytes(bytes, course));
     return course.events;
 }
 
@@ -73,8 +72,6 @@ const std::vector<KnownCase>& KnownCases() {
 // Named in test listings by its name alone.
 void PrintTo(const KnownCase& c, std::ostream* out) { *out << c.name; }
 
-std::string CaseName(const testing::TestParamInfo<KnownCase>& info) { return info.param.name; }
-
 class KnownCourse : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnownCourse, IsClearedWithTheBestMargin) {
@@ -94,7 +91,7 @@ TEST_P(KnownCourse, IsClearedWithTheBestMargin) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, KnownCourse, testing::ValuesIn(KnownCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Courses, KnownCourse, testing::ValuesIn(KnownCases()), fixtures::RowName());
 
 TEST(CourseSolver, NamesTheAppleThatCannotBeCaught) {
     // Both fall at frame 191, 560 px apart: whichever she takes, the other is lost.

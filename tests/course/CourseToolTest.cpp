@@ -1,13 +1,13 @@
 // lorimell-course as a program: its exit statuses and what it prints for each command.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
+#include "tests/support/RowName.h"
 
 namespace {
 
@@ -36,8 +36,6 @@ const std::vector<ToolCase>& ToolCases() {
 // Named in test listings by its name alone.
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
 
-std::string CaseName(const testing::TestParamInfo<ToolCase>& info) { return info.param.name; }
-
 class CourseTool : public testing::TestWithParam<ToolCase> {};
 
 TEST_P(CourseTool, ExitsAndPrintsAsDocumented) {
@@ -49,17 +47,12 @@ TEST_P(CourseTool, ExitsAndPrintsAsDocumented) {
     const std::string options = c.arguments.size() > verb.size() ? c.arguments.substr(verb.size()) : "";
     const std::string command =
         std::string("'") + LORIMELL_COURSE_PATH + "' " + verb + " '" + file + "'" + options + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
-    EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+    const fixtures::Printed run = fixtures::RunCommand(command);
+    ASSERT_NE(run.exitCode, -1) << "did not exit normally";
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_NE(run.text.find(c.printed), std::string::npos) << run.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CourseTool, testing::ValuesIn(ToolCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Commands, CourseTool, testing::ValuesIn(ToolCases()), fixtures::RowName());
 
 }  // namespace

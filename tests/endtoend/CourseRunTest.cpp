@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SimRun.h"
 #include "tools/course/CourseFile.h"
 
 namespace {
@@ -27,18 +29,12 @@ constexpr ShippedRun kRuns[] = {
 // Named in test listings by its name alone.
 void PrintTo(const ShippedRun& c, std::ostream* out) { *out << c.name; }
 
-std::string RunName(const testing::TestParamInfo<ShippedRun>& info) { return info.param.name; }
-
 // The plan as lorimell-course prints it; empty when the tool fails.
 std::string SolvedScript(const std::filesystem::path& course, bool extraCourse) {
     const std::string command = std::string("'") + LORIMELL_COURSE_PATH + "' solve '" + course.string() + "'" +
                                 (extraCourse ? " --extra" : "") + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string script;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) script.append(buffer, got);
-    return pclose(pipe) == 0 ? script : std::string();
+    const fixtures::Printed plan = fixtures::RunCommand(command);
+    return plan.exitCode == 0 ? plan.text : std::string();
 }
 
 // The corner of the ground where the extra course's badge is drawn (from x 10, y 440) holds
@@ -53,12 +49,6 @@ bool IsPlainGround(const std::filesystem::path& shot) {
         for (int x = 0; x < 120; ++x)
             if (pixels[static_cast<std::size_t>(y * 640 + x)] != ground) return false;
     return true;
-}
-
-int CountLines(const fixtures::SimRun& run, const std::string& text) {
-    int count = 0;
-    for (const std::string& line : run.trace) count += line.find(text) != std::string::npos;
-    return count;
 }
 
 struct PlayThrough {
@@ -99,18 +89,18 @@ TEST_P(CourseRun, GoesFromTheTitleThroughTheEndingBackToTheTitle) {
     EXPECT_EQ(fixtures::TraceAt(run, 1, "stop data/bgm/title.mp3").size(), 1u);
     EXPECT_EQ(fixtures::TraceAt(run, 1, "start data/sound/decision.mp3 1 1").size(), 1u);
     EXPECT_EQ(fixtures::TraceAt(run, 1, "start data/bgm/stage.mp3 3 1").size(), 1u);
-    EXPECT_EQ(CountLines(run, "start data/sound/cancel.mp3"), 0);
+    EXPECT_EQ(fixtures::CountTrace(run, "start data/sound/cancel.mp3"), 0);
     EXPECT_EQ(play.badgeShown, GetParam().extraCourse);
 
     // Every apple of this course is caught, which also tells the two courses apart.
     EXPECT_GT(play.apples, 100);
-    EXPECT_EQ(CountLines(run, "start data/sound/item_get.wav 1 1"), play.apples);
-    EXPECT_EQ(CountLines(run, "miss.wav 1 1"), 0);
+    EXPECT_EQ(fixtures::CountTrace(run, "start data/sound/item_get.wav 1 1"), play.apples);
+    EXPECT_EQ(fixtures::CountTrace(run, "miss.wav 1 1"), 0);
 
     // The clear at stage frame 9380 and the ending music at 9680, two passes on.
     EXPECT_EQ(fixtures::TraceAt(run, 9382, "stop data/bgm/stage.mp3").size(), 1u);
     EXPECT_EQ(fixtures::TraceAt(run, 9382, "start data/sound/clear.mp3 1 1").size(), 1u);
-    EXPECT_EQ(CountLines(run, "start data/sound/clear.mp3"), 1);
+    EXPECT_EQ(fixtures::CountTrace(run, "start data/sound/clear.mp3"), 1);
     EXPECT_EQ(fixtures::TraceAt(run, 9682, "start data/bgm/ending.mp3 3 1").size(), 1u);
     EXPECT_TRUE(play.markerWritten);
 
@@ -118,10 +108,10 @@ TEST_P(CourseRun, GoesFromTheTitleThroughTheEndingBackToTheTitle) {
     // new title starts no second game.
     EXPECT_EQ(fixtures::TraceAt(run, 10700, "stop data/bgm/ending.mp3").size(), 1u);
     EXPECT_EQ(fixtures::TraceAt(run, 10700, "start data/bgm/title.mp3 3 0").size(), 1u);
-    EXPECT_EQ(CountLines(run, "start data/bgm/stage.mp3"), 1);
+    EXPECT_EQ(fixtures::CountTrace(run, "start data/bgm/stage.mp3"), 1);
     EXPECT_EQ(fixtures::TraceAt(run, 10704, "exit 0").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, CourseRun, testing::ValuesIn(kRuns), RunName);
+INSTANTIATE_TEST_SUITE_P(Courses, CourseRun, testing::ValuesIn(kRuns), fixtures::RowName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/RowName.h"
 #include "tools/course/AppleTracks.h"
 #include "tools/course/CourseCheck.h"
 #include "tools/course/CourseFile.h"
@@ -25,8 +26,6 @@ constexpr Shipped kCourses[] = {
 
 // Named in test listings by its name alone.
 void PrintTo(const Shipped& c, std::ostream* out) { *out << c.name; }
-
-std::string CourseName(const testing::TestParamInfo<Shipped>& info) { return info.param.name; }
 
 class ShippedCourse : public testing::TestWithParam<Shipped> {};
 
@@ -65,6 +64,6 @@ TEST_P(ShippedCourse, IsClearedWithRoomToSpare) {
     for (const ApplePace& pace : review.apples) EXPECT_LT(pace.caught, kClearCueFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, ShippedCourse, testing::ValuesIn(kCourses), CourseName);
+INSTANTIATE_TEST_SUITE_P(Courses, ShippedCourse, testing::ValuesIn(kCourses), fixtures::RowName());
 
 }  // namespace

@@ -12,13 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "tests/hardening/GameRun.h"
+#include "tests/hardening/ScreenPixels.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SimRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using hardening::CountTrace;
+using fixtures::CountTrace;
 
 #ifndef LORIMELL_TONE_MP3
 #error "LORIMELL_TONE_MP3 must name a small MP3 fixture"
@@ -185,13 +186,17 @@ protected:
         fixtures::WriteFile(dir_ / "data/NormalEventList.txt", kAppleMissedAtOnce);
     }
     fixtures::TempDir dir_;
-    hardening::GameRunner runner_;
+    fixtures::TempDir shots_;  // apart from the game folder, which a row may make read-only
 };
 
 TEST_P(BadData, GameGoesOnWithoutThePiece) {
     const Row& row = GetParam();
     row.damage(dir_.path());
-    const auto run = runner_.Run(dir_.path(), kWalk, kWalkPasses, {{1, kWalkPasses}});
+    const fs::path firstShot = shots_ / "first.png";
+    const fs::path lastShot = shots_ / "last.png";
+    const auto run = fixtures::RunSim(
+        dir_.path(), kWalk, kWalkPasses,
+        {"--shot", "1:" + firstShot.string(), "--shot", std::to_string(kWalkPasses) + ":" + lastShot.string()});
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.back(), std::to_string(kWalkPasses) + " exit 0");
@@ -199,7 +204,7 @@ TEST_P(BadData, GameGoesOnWithoutThePiece) {
     if (!row.silentSound.empty()) {
         EXPECT_EQ(CountTrace(run, "start data/" + row.silentSound), 0);
     }
-    EXPECT_GT(hardening::CyanMenuPixels(runner_.Shot(1)), 50) << "the title's menu is drawn";
+    EXPECT_GT(hardening::CyanMenuPixels(firstShot), 50) << "the title's menu is drawn";
 
     // The rest of the game: every sound that is still there starts where it always does.
     const auto expectStart = [&](const std::string& sound, int times) {
@@ -216,7 +221,7 @@ TEST_P(BadData, GameGoesOnWithoutThePiece) {
     expectStart("sound/miss.wav", 1);
     expectStart("bgm/gameover.mp3", 1);
     expectStart("bgm/title.mp3", 2);  // the title came back
-    EXPECT_GT(hardening::CyanMenuPixels(runner_.Shot(kWalkPasses)), 50) << "the menu is drawn again";
+    EXPECT_GT(hardening::CyanMenuPixels(lastShot), 50) << "the menu is drawn again";
 }
 
 // Big course files are streamed: the game's peak memory stays that of a one-line course, far
@@ -226,8 +231,7 @@ TEST(BigCourse, LoadsWithinTheMemoryOfASmallOne) {
         fixtures::TempDir dir;
         fixtures::WriteGameData(dir.path());
         fixtures::WriteFile(dir / "data/NormalEventList.txt", course);
-        hardening::GameRunner runner;
-        const auto run = runner.Run(dir.path(), kWalk, kWalkPasses, {{}, false, true});
+        const auto run = fixtures::RunSim(dir.path(), kWalk, kWalkPasses, {}, {.memory = true});
         EXPECT_EQ(run.exitCode, 0);
         return run.peakResidentKb.empty() ? -1 : run.peakResidentKb.back();
     };

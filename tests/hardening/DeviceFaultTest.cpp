@@ -13,6 +13,8 @@
 #include "platform/audio/Mixer.h"
 #include "platform/window/VideoDriver.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
         // The dummy window never has the focus, and SDL drops pad motion of unfocused apps.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         ASSERT_EQ(InitPlatform(), 0);
-        fixtures::WriteToneWav(dir_ / "beep.wav", 2000, 3000);  // under three passes long
+        fixtures::WriteWav(dir_ / "beep.wav", 2, 44100, fixtures::Constant(2000, 3000));  // under three passes long
         beep_ = LoadSound((dir_ / "beep.wav").c_str(), 1, -1);
         ASSERT_NE(beep_, -1);
         ASSERT_EQ(StartSound(beep_, kPlayOnce, 1), 0);
@@ -153,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
     Events, WindowAway,
     ::testing::Values(AwayAndBack{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                       AwayAndBack{"FocusLost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}),
-    [](const auto& row) { return std::string(row.param.name); });
+    fixtures::RowName());
 
 }  // namespace

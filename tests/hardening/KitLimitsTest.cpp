@@ -19,6 +19,8 @@
 #include "platform/audio/SoundDecode.h"
 #include "platform/graphics/PngImage.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST(PngLimits, AChunkClaimingAGigabyteIsRefusedWithoutReservingIt) {
 
 std::vector<std::uint8_t> WavOf(int frames) {
     fixtures::TempDir dir;
-    fixtures::WriteToneWav(dir / "t.wav", frames, 1234);
+    fixtures::WriteWav(dir / "t.wav", 2, 44100, fixtures::Constant(frames, 1234));
     return Bytes(fixtures::ReadFile(dir / "t.wav"));
 }
 
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Chunks, WavLimits,
                                            WavDamage{"DataClaimsOneByteTooMany", 40, 401, true},
                                            WavDamage{"RiffClaimsFourGigabytes", 4, 0xFFFFFFF0u, true},
                                            WavDamage{"FormatClaimsFourGigabytes", 16, 0xFFFFFFF0u, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         fixtures::RowName());
 
 // A named pipe without a writer would block an ordinary open for ever, and /dev/zero never
 // ends: neither counts as a file of the game's, whichever way it is loaded.

@@ -10,13 +10,14 @@
 #include <ostream>
 #include <string>
 
-#include "tests/hardening/GameRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SimRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using hardening::CountTrace;
+using fixtures::CountTrace;
 
 // Starting at the clear cue with no apples, the ending lets Enter back to the title well before
 // pass 1400; there Down and Enter try "EXTRA START" in pass 1407.
@@ -67,16 +68,16 @@ protected:
                                          fs::perms::others_read | fs::perms::others_exec);
     }
     fixtures::TempDir dir_;
-    hardening::GameRunner runner_;
 };
 
 TEST_P(MarkerFault, EndingAndTitleCarryOn) {
     const MarkerRow& row = GetParam();
     row.damage(dir_.path());
-    const auto run = runner_.Run(dir_.path(), kFinishThenTryExtra, kPasses, {{}, row.needsOrdinaryUser});
+    const auto run =
+        fixtures::RunSim(dir_.path(), kFinishThenTryExtra, kPasses, {}, {.unprivileged = row.needsOrdinaryUser});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.trace.back(), std::to_string(kPasses) + " exit 0");
-    hardening::GameRun finishing = run;  // up to the try at "EXTRA START", which may start a course
+    fixtures::SimRun finishing = run;  // up to the try at "EXTRA START", which may start a course
     finishing.trace.resize(static_cast<std::size_t>(
         std::find_if(run.trace.begin(), run.trace.end(),
                      [](const std::string& line) { return std::atoll(line.c_str()) >= 1407; }) -
@@ -88,7 +89,6 @@ TEST_P(MarkerFault, EndingAndTitleCarryOn) {
     EXPECT_EQ(CountTrace(run, "1407 " + std::string(expected)), 1) << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MarkerFault, ::testing::ValuesIn(kRows),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, MarkerFault, ::testing::ValuesIn(kRows), fixtures::RowName());
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/hardening/GameRun.h"
+#include "tests/hardening/ScreenPixels.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SimRun.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ Plan MakePlan(int cycles) {
 }
 
 // The trace of one round, with passes made relative to its start.
-std::vector<std::string> RoundTrace(const hardening::GameRun& run, long long first, long long end) {
+std::vector<std::string> RoundTrace(const fixtures::SimRun& run, long long first, long long end) {
     std::vector<std::string> lines;
     for (const std::string& line : run.trace) {
         const long long pass = std::atoll(line.c_str());
@@ -83,26 +84,28 @@ TEST(Soak, LastRoundIsTheFirstOneAgain) {
     const Plan plan = MakePlan(cycles);
     const long long first = plan.roundStart.front();
     const long long last = plan.roundStart.back();
-    std::vector<long long> shots;
+    const fixtures::TempDir shots;
+    const auto shot = [&](long long pass) { return shots / ("shot" + std::to_string(pass) + ".png"); };
+    std::vector<std::string> shotArgs;
     for (long long offset : {kTitleFrame, kStageFrame, kGameOverFrame})
-        shots.insert(shots.end(), {first + offset, last + offset});
+        for (long long pass : {first + offset, last + offset})
+            shotArgs.insert(shotArgs.end(), {"--shot", std::to_string(pass) + ":" + shot(pass).string()});
 
-    hardening::GameRunner runner;
-    const auto run = runner.Run(dir.path(), plan.script, plan.passes, {shots, false, true});
+    const auto run = fixtures::RunSim(dir.path(), plan.script, plan.passes, shotArgs, {.memory = true});
     ASSERT_EQ(run.exitCode, 0) << "a crash, or LeakSanitizer found a leak";
-    ASSERT_EQ(hardening::CountTrace(run, "start data/bgm/gameover.mp3"), cycles) << "every round reached the game over";
+    ASSERT_EQ(fixtures::CountTrace(run, "start data/bgm/gameover.mp3"), cycles) << "every round reached the game over";
 
     EXPECT_EQ(RoundTrace(run, first, first + kLongRound), RoundTrace(run, last, last + kLongRound));
     for (long long offset : {kTitleFrame, kStageFrame, kGameOverFrame}) {
         int width = 0;
         int height = 0;
-        const auto firstFrame = fixtures::ReadPng(runner.Shot(first + offset), &width, &height);
-        const auto lastFrame = fixtures::ReadPng(runner.Shot(last + offset), &width, &height);
+        const auto firstFrame = fixtures::ReadPng(shot(first + offset), &width, &height);
+        const auto lastFrame = fixtures::ReadPng(shot(last + offset), &width, &height);
         ASSERT_FALSE(firstFrame.empty());
         EXPECT_TRUE(firstFrame == lastFrame) << "frame " << offset << " of the last round differs from the first";
     }
-    EXPECT_GT(hardening::CyanMenuPixels(runner.Shot(last + kTitleFrame)), 50) << "the menu is still drawn";
-    EXPECT_GT(hardening::WhitePromptPixels(runner.Shot(last + kGameOverFrame)), 50) << "the prompt is still drawn";
+    EXPECT_GT(hardening::CyanMenuPixels(shot(last + kTitleFrame)), 50) << "the menu is still drawn";
+    EXPECT_GT(hardening::WhitePromptPixels(shot(last + kGameOverFrame)), 50) << "the prompt is still drawn";
 
     // Resident size after the last round against a tenth of the way in. AddressSanitizer's
     // quarantine keeps freed memory on purpose, so there LeakSanitizer's verdict counts instead.

@@ -17,16 +17,11 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/WavFile.h"
 #include "tests/support/WindowTest.h"
-
-#ifndef LORIMELL_GAME_PATH
-#error "LORIMELL_GAME_PATH must name the game binary"
-#endif
 
 namespace {
 
-using fixtures::Output;
-using fixtures::Spawn;
 using fixtures::WaitExit;
 using fixtures::WaitFor;
 
@@ -46,21 +41,14 @@ Heard LatestOutput(const std::filesystem::path& raw) {
     return Heard::Silence;
 }
 
-class WindowFocus : public fixtures::WindowTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
-};
+class WindowFocus : public fixtures::WindowTest {};
 
 TEST_F(WindowFocus, SoundPausesWhileTheFocusIsAwayAndResumesWhenItIsBack) {
-    fixtures::WriteGameData(dir_.path());
-    fixtures::WriteToneWav(dir_ / "data/bgm/title.mp3", 250000, 1000);  // past the title's start position
+    // Music that lasts past the title's start position in it.
+    fixtures::WriteWav(dir_ / "data/bgm/title.mp3", 2, 44100, fixtures::Constant(250000, 1000));
     const std::filesystem::path raw = dir_ / "sound.raw";
-    // A desktop session's environment, plus SDL's disk audio driver: hearing what the game
-    // plays is this test's purpose. The X11 client libraries keep allocations until exit;
-    // our own leaks are checked headless.
-    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                  {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), "SDL_AUDIODRIVER=disk",
-                   "SDL_DISKAUDIOFILE=" + raw.string(), "ASAN_OPTIONS=detect_leaks=0"});
+    // SDL's disk audio driver: hearing what the game plays is this test's purpose.
+    StartGame({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw.string()});
     const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << "no window";
     std::string root = X("xwininfo -root");

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/SimRun.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         fixtures::WriteGameData(dir_.path());
         // Long enough that the title's start position lies inside the track.
-        fixtures::WriteToneWav(dir_ / "data/bgm/title.mp3", 250000, 1000);
+        fixtures::WriteWav(dir_ / "data/bgm/title.mp3", 2, 44100, fixtures::Constant(250000, 1000));
     }
     std::string Marker() const { return (dir_ / "UnlockExtraMode.txt").string(); }
     fixtures::TempDir dir_;

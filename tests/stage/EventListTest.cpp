@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "stage/EventList.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string Describe(const EventList& list) {
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::filesystem::path path = fixtures::TempFile(name);
+    fixtures::WriteFile(path, bytes);
     return path.string();
 }
 
@@ -94,8 +95,6 @@ const std::vector<LoadCase>& LoadCases() {
 
 void PrintTo(const LoadCase& loadCase, std::ostream* out) { *out << loadCase.name; }
 
-std::string CaseName(const testing::TestParamInfo<LoadCase>& test) { return test.param.name; }
-
 class LoadEventListTest : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadEventListTest, FillsTheTimetable) {
@@ -104,11 +103,11 @@ TEST_P(LoadEventListTest, FillsTheTimetable) {
     EXPECT_EQ(Describe(list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadEventListTest, testing::ValuesIn(LoadCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, LoadEventListTest, testing::ValuesIn(LoadCases()), fixtures::RowName());
 
 TEST(ReadEventListTest, MissingFileReadsNothing) {
     EventList list;
-    EXPECT_FALSE(ReadEventList((testing::TempDir() + "no_such_course.txt").c_str(), list));
+    EXPECT_FALSE(ReadEventList(fixtures::TempFile("no_such_course.txt").c_str(), list));
     EXPECT_EQ(Describe(list), "");
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/SimRun.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -73,8 +75,8 @@ int LoudestSample(const std::filesystem::path& wav, int first, int last) {
 
 TEST_F(StageRun, MissSoundPlaysOnOverTheGameOverScreen) {
     NormalCourse(MissedAppleAt(0));
-    fixtures::WriteToneWav(dir_ / "data/sound/miss.wav", 3 * 44100, 1000);
-    fixtures::WriteToneWav(dir_ / "data/bgm/gameover.mp3", 44100, 0);
+    fixtures::WriteWav(dir_ / "data/sound/miss.wav", 2, 44100, fixtures::Constant(3 * 44100, 1000));
+    fixtures::WriteWav(dir_ / "data/bgm/gameover.mp3", 2, 44100, fixtures::Constant(44100, 0));
     const auto wav = dir_ / "out.wav";
     const auto run = RunSim(dir_.path(), kEnterTheStage, 120, {"--audio", wav.string()});
     ASSERT_EQ(TraceAt(run, 66, "start"), Lines{"start data/bgm/gameover.mp3 3 1"});

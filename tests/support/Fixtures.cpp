@@ -1,42 +1,22 @@
-// Fixture files and the lorimell-sim runner for the tests.
+// Fixture files for the tests: any bytes, PNG pictures, and a whole game folder.
 #include "tests/support/Fixtures.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#ifndef LORIMELL_SIM_PATH
-#error "LORIMELL_SIM_PATH must name the lorimell-sim binary"
-#endif
+#include "tests/support/WavFile.h"
 
 namespace fixtures {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lorimell-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    // A test may leave read-only folders behind; make them writable before removing.
-    for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+    if (!out) ADD_FAILURE() << "cannot write " << path;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -44,6 +24,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    const std::string bytes = ReadFile(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<std::uint32_t>& argb) {
@@ -84,28 +73,6 @@ std::vector<std::uint32_t> ReadPng(const std::filesystem::path& path, int* width
     return argb;
 }
 
-void WriteToneWav(const std::filesystem::path& path, int frames, std::int16_t value) {
-    std::string bytes;
-    auto put = [&bytes](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 4;
-    bytes += "RIFF";
-    put(36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(2, 2);
-    put(44100, 4);
-    put(44100 * 4, 4);
-    put(4, 2);
-    put(16, 2);
-    bytes += "data";
-    put(dataBytes, 4);
-    for (int i = 0; i < frames * 2; ++i) put(static_cast<std::uint16_t>(value), 2);
-    WriteFile(path, bytes);
-}
-
 void WriteGameData(const std::filesystem::path& dir) {
     const std::filesystem::path image = dir / "data/image";
     WriteSolidPng(image / "title.png", 640, 480, 0xFF203040);
@@ -120,40 +87,7 @@ void WriteGameData(const std::filesystem::path& dir) {
     for (const char* sound : {"bgm/title.mp3", "bgm/stage.mp3", "bgm/ending.mp3", "bgm/gameover.mp3",
                               "sound/decision.mp3", "sound/cancel.mp3", "sound/clear.mp3",
                               "sound/item_get.wav", "sound/miss.wav"})
-        WriteToneWav(dir / "data" / sound, 44100, 1000);
-}
-
-SimRun RunSim(const std::filesystem::path& dir, const std::string& script, long long passes,
-              const std::vector<std::string>& extraArgs) {
-    const std::filesystem::path scriptPath = dir / "script.txt";
-    const std::filesystem::path tracePath = dir / "trace.txt";
-    WriteFile(scriptPath, script);
-    std::vector<std::string> args = {LORIMELL_SIM_PATH, "--dir", dir.string(), "--script", scriptPath.string(),
-                                     "--trace", tracePath.string(), "--passes", std::to_string(passes)};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    SimRun run;
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(ReadFile(tracePath));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
-    return run;
-}
-
-std::vector<std::string> TraceAt(const SimRun& run, long long pass, const std::string& text) {
-    const std::string prefix = std::to_string(pass) + " ";
-    std::vector<std::string> found;
-    for (const std::string& line : run.trace)
-        if (line.rfind(prefix, 0) == 0 && line.find(text) != std::string::npos) found.push_back(line.substr(prefix.size()));
-    return found;
+        WriteWav(dir / "data" / sound, 2, 44100, Constant(44100, 1000));
 }
 
 }  // namespace fixtures

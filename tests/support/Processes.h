@@ -11,7 +11,14 @@
 
 namespace fixtures {
 
-// What a shell command prints on its standard output.
+struct Printed {
+    int exitCode = -1;  // -1 when it did not exit normally
+    std::string text;   // its standard output
+};
+
+// Runs a shell command to its end.
+Printed RunCommand(const std::string& command);
+// Just what a shell command prints on its standard output.
 std::string Output(const std::string& command);
 
 // Starts `command` in `dir`, in a process group of its own, with exactly these environment
@@ -25,25 +32,6 @@ int WaitExit(pid_t child);
 
 // Whether any process is left in the group of a child started by Spawn.
 bool GroupAlive(pid_t child);
-
-// An Xvfb server for the tests that open real windows, stopped when this goes away.
-class VirtualDisplay {
-public:
-    VirtualDisplay() = default;
-    ~VirtualDisplay();
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    // Starts a server with one screen of this size on a free display. False when it did not come up.
-    bool Start(const std::filesystem::path& dir, int width = 1024, int height = 768);
-    // A window manager, as every desktop has: full screen is something it grants.
-    bool StartWindowManager(const std::filesystem::path& dir);
-    const std::string& Name() const { return name_; }  // ":N", for DISPLAY
-
-private:
-    std::string name_;
-    pid_t server_ = -1;
-    pid_t windowManager_ = -1;
-};
 
 // Polls until `ready` holds, for at most about ten seconds, so that a broken run cannot hang.
 template <class F>

@@ -1,4 +1,5 @@
-// A test with a virtual X display, a game started on it, and the X tools' view of both.
+// A test with a virtual desktop, the game started on it as from a desktop session, and the X
+// tools' view of both.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,19 +7,45 @@
 #include <signal.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/VirtualDisplay.h"
+
+#ifndef LORIMELL_GAME_PATH
+#error "LORIMELL_GAME_PATH must name the game binary"
+#endif
 
 namespace fixtures {
 
+// The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer would
+// report; leaks in our own code are checked by the headless runs instead. The setting does
+// nothing to a build without the sanitizers.
+inline const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 class WindowTest : public ::testing::Test {
 protected:
+    // The desktop a test runs on; the default has no window manager.
+    virtual DesktopOptions DesktopWanted() const { return {}; }
+
+    void SetUp() override {
+        ASSERT_TRUE(display_.Start(dir_.path(), DesktopWanted()))
+            << "the desktop did not start\n" << display_.Messages();
+        WriteGameData(dir_.path());
+    }
     void TearDown() override {
         if (game_ > 0) {
             kill(game_, SIGKILL);
             WaitExit(game_);
         }
+    }
+    // Starts the game in the test's folder with only DISPLAY and HOME set, and `more`.
+    void StartGame(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> environment = {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(),
+                                                kNoLeakCheck};
+        environment.insert(environment.end(), more.begin(), more.end());
+        game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, environment);
     }
     // An X client command run against the display, and what it printed.
     std::string X(const std::string& command) {

@@ -14,32 +14,20 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/RowName.h"
 #include "tests/support/WindowTest.h"
-
-#ifndef LORIMELL_GAME_PATH
-#error "LORIMELL_GAME_PATH must name the game binary"
-#endif
 
 namespace {
 
-using fixtures::Output;
+using fixtures::kNoLeakCheck;
 using fixtures::Spawn;
 using fixtures::WaitExit;
 using fixtures::WaitFor;
 
-// The X11 and D-Bus client libraries keep allocations until exit, which LeakSanitizer would
-// report; leaks in our own code are checked by the headless runs instead. The setting does
-// nothing to a build without the sanitizers.
-const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
-
-class RealWindow : public fixtures::WindowTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(display_.Start(dir_.path())) << "Xvfb did not start"; }
-};
+class RealWindow : public fixtures::WindowTest {};
 
 TEST_F(RealWindow, OpensTheTitleScreenAndEscapeQuitsWithZero) {
-    fixtures::WriteGameData(dir_.path());
-    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    StartGame();
     const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << "no window titled LORIMELL CATCH!";
 
@@ -67,8 +55,7 @@ TEST_F(RealWindow, OpensTheTitleScreenAndEscapeQuitsWithZero) {
 }
 
 TEST_F(RealWindow, SigtermClosesItCleanly) {
-    fixtures::WriteGameData(dir_.path());
-    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    StartGame();
     ASSERT_FALSE(FindGameWindow().empty());
     kill(game_, SIGTERM);  // SDL turns this into the window's close request
     EXPECT_EQ(WaitExit(game_), 0);
@@ -77,8 +64,7 @@ TEST_F(RealWindow, SigtermClosesItCleanly) {
 
 // xdotool presses and releases a key back to back, well within one pass of the frame loop.
 TEST_F(RealWindow, TappedKeysAreNeverLost) {
-    fixtures::WriteGameData(dir_.path());
-    game_ = Spawn(dir_.path(), {LORIMELL_GAME_PATH}, {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), kNoLeakCheck});
+    StartGame();
     const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty());
     const std::filesystem::path shot = dir_ / "window.png";
@@ -134,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NoDisplay{"DisplayWithNoServer", {"DISPLAY=:1999"}},
                       // A player naming a driver that shows nothing is refused too.
                       NoDisplay{"OffscreenAskedFor", {"SDL_VIDEODRIVER=offscreen"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    fixtures::RowName());
 
 }  // namespace

@@ -13,15 +13,12 @@
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SimRun.h"
 #include "tests/support/WindowTest.h"
-
-#ifndef LORIMELL_GAME_PATH
-#error "LORIMELL_GAME_PATH must name the game binary"
-#endif
 
 namespace {
 
-using fixtures::Output;
 using fixtures::WaitExit;
 using fixtures::WaitFor;
 
@@ -53,18 +50,10 @@ int Field(const std::string& info, const std::string& name) {
 
 class GameWindow : public fixtures::WindowTest {
 protected:
-    void Open(int screenWidth, int screenHeight) {
-        ASSERT_TRUE(display_.Start(dir_.path(), screenWidth, screenHeight)) << "Xvfb did not start";
-        ASSERT_TRUE(display_.StartWindowManager(dir_.path()))
-            << "the window manager did not start: " << fixtures::ReadFile(dir_ / "evilwm.log")
-            << fixtures::ReadFile(dir_ / "xvfb.log");
-        fixtures::WriteGameData(dir_.path());
-    }
-    // Started as from a desktop session; the sanitizer setting only quiets the X libraries'
-    // allocations kept until exit, and does nothing to a build without the sanitizers.
-    void StartGame() {
-        game_ = fixtures::Spawn(dir_.path(), {LORIMELL_GAME_PATH},
-                                {"DISPLAY=" + display_.Name(), "HOME=" + dir_.path().string(), "ASAN_OPTIONS=detect_leaks=0"});
+    // A large desktop unless a test says otherwise.
+    fixtures::DesktopOptions DesktopWanted() const override { return {2560, 1440, true}; }
+    void StartGameWindow() {
+        StartGame();
         window_ = FindGameWindow();
         ASSERT_FALSE(window_.empty()) << "no window";
         X("xdotool windowfocus --sync " + window_);
@@ -139,12 +128,14 @@ struct Desktop {
     int fullScreenScale; // 0: not a whole multiple, smoothed
 };
 
-class OnDesktop : public GameWindow, public ::testing::WithParamInterface<Desktop> {};
+class OnDesktop : public GameWindow, public ::testing::WithParamInterface<Desktop> {
+protected:
+    fixtures::DesktopOptions DesktopWanted() const override { return {GetParam().width, GetParam().height, true}; }
+};
 
 TEST_P(OnDesktop, OpensAtAWholeMultipleAndSwitchesToFullScreenAndBack) {
     const Desktop& desktop = GetParam();
-    Open(desktop.width, desktop.height);
-    StartGame();
+    StartGameWindow();
     ASSERT_TRUE(GeometryBecomes(desktop.window)) << WindowGeometry();
     const int scale = desktop.window.width / 640;
     const Picture shot = ShotShowingTitle(window_, {0, 0, desktop.window.width, desktop.window.height});
@@ -176,17 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, OnDesktop,
     ::testing::Values(Desktop{"Wide2560x1440", 2560, 1440, {640, 240, 1280, 960}, {320, 0, 1920, 1440}, 3},
                       Desktop{"Laptop1280x800", 1280, 800, {320, 160, 640, 480}, {106, 0, 1067, 800}, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    fixtures::RowName());
 
 TEST_F(GameWindow, TheChoiceIsFoundAgainAtTheNextStart) {
-    Open(2560, 1440);
-    StartGame();
+    StartGameWindow();
     X("xdotool windowsize --sync " + window_ + " 1000 600");
     PressKeys("F11");
     ASSERT_TRUE(GeometryBecomes({0, 0, 2560, 1440})) << WindowGeometry();
     EXPECT_EQ(QuitWithEscape(), 0);
 
-    StartGame();
+    StartGameWindow();
     EXPECT_TRUE(GeometryBecomes({0, 0, 2560, 1440})) << "starts in full screen, as left";
     PressKeys("F11");
     EXPECT_TRUE(GeometryBecomes({780, 420, 1000, 600})) << WindowGeometry();
@@ -202,14 +192,13 @@ struct DamagedFile {
 class WithDamagedChoice : public GameWindow, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(WithDamagedChoice, OpensTheDefaultWindowAndPlays) {
-    Open(2560, 1440);
     const std::filesystem::path file = dir_ / ".config/lorimell-catch/window.txt";
     if (GetParam().folder) {
         std::filesystem::create_directories(file);
     } else {
         fixtures::WriteFile(file, GetParam().contents);
     }
-    StartGame();
+    StartGameWindow();
     EXPECT_TRUE(GeometryBecomes({640, 240, 1280, 960})) << WindowGeometry();
     EXPECT_EQ(ShotShowingTitle(window_, {0, 0, 1280, 960}).At(20, 20), kTitleColour);
     PressKeys("F11");  // a change: the file is written afresh
@@ -230,6 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"FitsNoDisplay", "fullscreen 0\nwidth 4000\nheight 3000\n", false},
                       DamagedFile{"CutShort", "fullscreen 1\nwidth 12", false},
                       DamagedFile{"AFolder", "", true}),
-    [](const auto& row) { return std::string(row.param.name); });
+    fixtures::RowName());
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "tests/platform/audio/SoundTestBase.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/SimRun.h"
 
 namespace kit::test {
 namespace {
@@ -107,16 +107,16 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(path_)) << format.make;
         if (std::string(format.name) == "Mp3WithBigCoverPicture") {
             std::vector<std::uint8_t> bytes = Id3WithPicture(std::size_t{3} << 20);
-            const std::vector<std::uint8_t> mp3 = ReadBytes(path_);
+            const std::vector<std::uint8_t> mp3 = fixtures::ReadBytes(path_);
             bytes.insert(bytes.end(), mp3.begin(), mp3.end());
-            WriteBytes(path_, bytes);
+            fixtures::WriteBytes(path_, bytes);
         }
         if (std::string(format.name) == "Mp3VbrWithVbriHeader") {
-            const std::vector<std::uint8_t> mp3 = ReadBytes(path_);
+            const std::vector<std::uint8_t> mp3 = fixtures::ReadBytes(path_);
             std::vector<std::uint8_t> bytes =
                 VbriFrame(static_cast<std::uint32_t>(mp3.size() / 300), static_cast<std::uint32_t>(mp3.size() + 417));
             bytes.insert(bytes.end(), mp3.begin(), mp3.end());
-            WriteBytes(path_, bytes);
+            fixtures::WriteBytes(path_, bytes);
         }
         ASSERT_TRUE(DecodeSoundFile(path_, &whole_)) << format.name;
     }
@@ -216,27 +216,16 @@ TEST_P(AnyFormat, TheGameMixesItAsItsWholeDecode) {
     const auto runWith = [&](const std::vector<std::uint8_t>& music) {
         fixtures::TempDir game;
         std::filesystem::create_directories(game / "data/bgm");
-        WriteBytes((game / "data/bgm/stage.mp3").string(), music);
+        fixtures::WriteBytes((game / "data/bgm/stage.mp3").string(), music);
         fixtures::RunSim(game.path(), "1 enter\n2\n", 400, {"--audio", (game / "out.wav").string()});
-        return ReadBytes((game / "out.wav").string());
+        return fixtures::ReadBytes((game / "out.wav").string());
     };
     const std::string decoded = (dir_ / "decoded.wav").string();
-    WriteWav(decoded, 2, audio::kSampleRate, whole_.samples);
-    const std::vector<std::uint8_t> heard = runWith(ReadBytes(path_));
+    fixtures::WriteWav(decoded, 2, audio::kSampleRate, whole_.samples);
+    const std::vector<std::uint8_t> heard = runWith(fixtures::ReadBytes(path_));
     ASSERT_GT(heard.size(), 400u * 735 * 4);
     EXPECT_TRUE(std::any_of(heard.begin() + 44, heard.end(), [](std::uint8_t b) { return b != 0; }));
-    EXPECT_TRUE(heard == runWith(ReadBytes(decoded)));
-}
-
-// The peak resident memory of a run, from `lorimell-sim --memory` ("<pass> <kB> <peak kB>").
-long long PeakKb(const std::filesystem::path& memory) {
-    std::istringstream lines(fixtures::ReadFile(memory));
-    long long pass = 0;
-    long long resident = 0;
-    long long peak = 0;
-    while (lines >> pass >> resident >> peak) {
-    }
-    return peak;
+    EXPECT_TRUE(heard == runWith(fixtures::ReadBytes(decoded)));
 }
 
 // A track longer than what is held whole plays in the game exactly as its whole decode, and
@@ -247,13 +236,13 @@ TEST(LongTrack, PlaysInTheGameAsItsWholeDecodeInTheMemoryOfAShortOne) {
     const auto makeMp3 = [&](const std::string& name, int seconds) {
         fixtures::Output(in + "sox -n -r 8000 -b 16 src.wav synth " + std::to_string(seconds) +
                          " sine 440 synth pinknoise mix gain -6 && lame --quiet -b 16 src.wav " + name);
-        return ReadBytes((dir / name).string());
+        return fixtures::ReadBytes((dir / name).string());
     };
     const std::vector<std::uint8_t> longTrack = makeMp3("long.mp3", 2 * audio::kLongSoundFrames / audio::kSampleRate);
     const std::vector<std::uint8_t> shortTrack = makeMp3("short.mp3", 2);
     Pcm whole;
     ASSERT_TRUE(DecodeSoundFile((dir / "long.mp3").string(), &whole));
-    WriteWav((dir / "decoded.wav").string(), 2, audio::kSampleRate, whole.samples);
+    fixtures::WriteWav((dir / "decoded.wav").string(), 2, audio::kSampleRate, whole.samples);
     struct Run {
         std::vector<std::uint8_t> heard;
         long long peakKb;
@@ -261,13 +250,14 @@ TEST(LongTrack, PlaysInTheGameAsItsWholeDecodeInTheMemoryOfAShortOne) {
     const auto runWith = [&](const std::vector<std::uint8_t>& music) {
         fixtures::TempDir game;
         std::filesystem::create_directories(game / "data/bgm");
-        WriteBytes((game / "data/bgm/stage.mp3").string(), music);
-        fixtures::RunSim(game.path(), "1 enter\n2\n", 600,
-                         {"--audio", (game / "out.wav").string(), "--memory", (game / "memory").string()});
-        return Run{ReadBytes((game / "out.wav").string()), PeakKb(game / "memory")};
+        fixtures::WriteBytes((game / "data/bgm/stage.mp3").string(), music);
+        const fixtures::SimRun run = fixtures::RunSim(game.path(), "1 enter\n2\n", 600,
+                                                      {"--audio", (game / "out.wav").string()}, {.memory = true});
+        return Run{fixtures::ReadBytes((game / "out.wav").string()),
+                   run.peakResidentKb.empty() ? 0 : run.peakResidentKb.back()};
     };
     const Run heard = runWith(longTrack);
-    EXPECT_TRUE(heard.heard == runWith(ReadBytes((dir / "decoded.wav").string())).heard);
+    EXPECT_TRUE(heard.heard == runWith(fixtures::ReadBytes((dir / "decoded.wav").string())).heard);
     // Held whole, the long track alone would take 17 MB.
     EXPECT_LT(heard.peakKb, runWith(shortTrack).peakKb + 4 * 1024);
 }

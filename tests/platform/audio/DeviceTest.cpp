@@ -24,7 +24,7 @@ TEST_F(Device, OpensAndClosesWithTheDummyDriver) {
 
 TEST_F(Device, SoundsWorkWhileItPlaysAndTheFrameLoopTakesOverWhenItIsLost) {
     ASSERT_TRUE(audio::OpenDevice());
-    const SoundHandle sound = LoadFrames(Constant(1000, 1000));
+    const SoundHandle sound = LoadFrames(fixtures::Constant(1000, 1000));
     ASSERT_NE(sound, -1);
     EXPECT_EQ(StartSound(sound, kPlayLoop, 1), 0);
     EXPECT_EQ(SetSoundVolume(255, sound), 0);

@@ -9,7 +9,7 @@
 
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundData.h"
-#include "tests/platform/audio/WavFile.h"
+#include "tests/support/WavFile.h"
 
 namespace kit::audio {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kLength = 300;
 // A sound of kLength ramp frames (see test::Ramp) of which the decoder has written `ready`.
 std::shared_ptr<SoundData> Growing(int ready) {
     auto data = std::make_shared<SoundData>(kLength);
-    const std::vector<std::int16_t> ramp = test::Ramp(kLength);
+    const std::vector<std::int16_t> ramp = fixtures::Ramp(kLength);
     std::copy(ramp.begin(), ramp.begin() + 2 * ready, data->Tail());
     data->Publish(ready);
     return data;
@@ -29,7 +29,7 @@ std::shared_ptr<SoundData> Growing(int ready) {
 
 // Writes the rest of the ramp, `piece` frames at a time.
 void DecodeTheRest(SoundData& data, int piece) {
-    const std::vector<std::int16_t> ramp = test::Ramp(kLength);
+    const std::vector<std::int16_t> ramp = fixtures::Ramp(kLength);
     while (data.Room() > 0) {
         const int done = kLength - data.Room();
         const int count = std::min(piece, data.Room());
@@ -104,7 +104,7 @@ TEST(GrowingSound, TheFrameLoopLearnsOfTheEndWithTheLastFrameBeforeIt) {
 // A file that breaks off at frame 150 of the 300 its tag declared sounds like a file of 150
 // frames, whatever the voice did before the decoder got there.
 TEST(GrowingSound, ABrokenFileSoundsLikeTheShorterFileItTurnedOutToBe) {
-    const std::vector<std::int16_t> ramp = test::Ramp(kLength);
+    const std::vector<std::int16_t> ramp = fixtures::Ramp(kLength);
     for (const bool loop : {false, true}) {
         for (const int position : {0, 149, 150, 200, kLength, 1 << 30}) {
             const auto broken = Growing(150);

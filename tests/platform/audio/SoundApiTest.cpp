@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(SoundApi, EveryOperationRefusesHandlesThatAreNotLiveSounds) {
-    const SoundHandle live = LoadFrames(Constant(100, 1000));
+    const SoundHandle live = LoadFrames(fixtures::Constant(100, 1000));
     ASSERT_NE(live, -1);
-    const SoundHandle stale = LoadFrames(Constant(100, 1000), 3, "stale.wav");
+    const SoundHandle stale = LoadFrames(fixtures::Constant(100, 1000), 3, "stale.wav");
     ASSERT_EQ(ReleaseSound(stale), 0);
     HandleTable<int> pictures(HandleKind::Picture, 4);
     const int picture = pictures.Add(std::make_unique<int>(0));
@@ -55,15 +55,15 @@ TEST_F(SoundApi, EveryOperationRefusesHandlesThatAreNotLiveSounds) {
 }
 
 TEST_F(SoundApi, PlayTypesOtherThanOnceAndLoopAreRefused) {
-    const SoundHandle sound = LoadFrames(Constant(100, 1000));
+    const SoundHandle sound = LoadFrames(fixtures::Constant(100, 1000));
     for (const int type : {0, 2, 4, -1}) EXPECT_EQ(StartSound(sound, type, 1), -1) << type;
     EXPECT_EQ(MixLeft(1)[0], 0);
 }
 
 TEST_F(SoundApi, OperationsOnLiveSoundsAreTracedWithTheLoadedPath) {
-    const std::string tracePath = TempPath("trace.txt");
-    const SoundHandle sound = LoadFrames(Constant(100, 1000), 3, "music.wav");
-    const std::string path = TempPath("music.wav");
+    const std::string tracePath = fixtures::TempFile("trace.txt").string();
+    const SoundHandle sound = LoadFrames(fixtures::Constant(100, 1000), 3, "music.wav");
+    const std::string path = fixtures::TempFile("music.wav").string();
     ASSERT_TRUE(OpenTrace(tracePath));
     SetTracePass(42);
     SetSoundVolume(150, sound);

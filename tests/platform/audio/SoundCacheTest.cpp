@@ -5,6 +5,7 @@
 
 #include "platform/audio/SoundCache.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ using kit::audio::LoadSharedSound;
 TEST(SoundCache, SharesUnchangedFilesAndNoticesEdits) {
     fixtures::TempDir dir;
     const std::string path = (dir / "tone.wav").string();
-    fixtures::WriteToneWav(path, 1000, 100);
+    fixtures::WriteWav(path, 2, 44100, fixtures::Constant(1000, 100));
     const auto first = LoadSharedSound(path);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LoadSharedSound(path), first);
 
-    fixtures::WriteToneWav(path, 2000, 200);  // a different size: an edited file
+    fixtures::WriteWav(path, 2, 44100, fixtures::Constant(2000, 200));  // a different size: an edited file
     const auto edited = LoadSharedSound(path);
     ASSERT_NE(edited, nullptr);
     EXPECT_NE(edited, first);
@@ -33,8 +34,9 @@ TEST(SoundCache, SharesUnchangedFilesAndNoticesEdits) {
 
 TEST(SoundCache, PrefetchedSoundsAreHandedOutDecoded) {
     fixtures::TempDir dir;
-    fixtures::WriteToneWav(dir / "data/bgm/b.mp3", 500, 7);  // told apart by content, not name
-    fixtures::WriteToneWav(dir / "data/sound/a.wav", 300, 9);
+    // Told apart by content, not name.
+    fixtures::WriteWav(dir / "data/bgm/b.mp3", 2, 44100, fixtures::Constant(500, 7));
+    fixtures::WriteWav(dir / "data/sound/a.wav", 2, 44100, fixtures::Constant(300, 9));
     fixtures::WriteFile(dir / "data/sound/notes.txt", "not a sound");
     const auto files = kit::audio::SoundFilesUnder((dir / "data").string(), 64);
     ASSERT_EQ(files.size(), 2u);

@@ -9,7 +9,8 @@
 
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
-#include "tests/platform/audio/WavFile.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/WavFile.h"
 
 namespace kit {
 namespace {
@@ -17,18 +18,18 @@ namespace {
 constexpr const char* kToneMp3 = LORIMELL_AUDIO_FIXTURES "/tone.mp3";  // 0.5 s, 440 Hz, mono 22050 Hz
 
 TEST(SoundDecode, StereoWavAtOutputRateIsKeptSampleForSample) {
-    const std::string path = test::TempPath("ramp.wav");
-    test::WriteWav(path, 2, 44100, test::Ramp(500));
+    const std::string path = fixtures::TempFile("ramp.wav").string();
+    fixtures::WriteWav(path, 2, 44100, fixtures::Ramp(500));
     Pcm pcm;
     ASSERT_TRUE(DecodeSoundFile(path, &pcm));
-    EXPECT_EQ(pcm.samples, test::Ramp(500));
+    EXPECT_EQ(pcm.samples, fixtures::Ramp(500));
 }
 
 TEST(SoundDecode, FormatIsToldByContentNotByName) {
-    const std::string wavNamedMp3 = test::TempPath("ramp.mp3");
-    test::WriteWav(wavNamedMp3, 2, 44100, test::Ramp(50));
-    const std::string mp3NamedWav = test::TempPath("tone.wav");
-    test::WriteBytes(mp3NamedWav, test::ReadBytes(kToneMp3));
+    const std::string wavNamedMp3 = fixtures::TempFile("ramp.mp3").string();
+    fixtures::WriteWav(wavNamedMp3, 2, 44100, fixtures::Ramp(50));
+    const std::string mp3NamedWav = fixtures::TempFile("tone.wav").string();
+    fixtures::WriteBytes(mp3NamedWav, fixtures::ReadBytes(kToneMp3));
     Pcm pcm;
     EXPECT_TRUE(DecodeSoundFile(wavNamedMp3, &pcm));
     EXPECT_EQ(pcm.Frames(), 50);
@@ -36,8 +37,8 @@ TEST(SoundDecode, FormatIsToldByContentNotByName) {
 }
 
 TEST(SoundDecode, MonoWavAtAnotherRateBecomesStereoAt44100) {
-    const std::string path = test::TempPath("mono.wav");
-    test::WriteWav(path, 1, 22050, std::vector<std::int16_t>(1000, 4000));
+    const std::string path = fixtures::TempFile("mono.wav").string();
+    fixtures::WriteWav(path, 1, 22050, std::vector<std::int16_t>(1000, 4000));
     Pcm pcm;
     ASSERT_TRUE(DecodeSoundFile(path, &pcm));
     EXPECT_NEAR(pcm.Frames(), 2000, 20);
@@ -61,8 +62,8 @@ TEST(SoundDecode, MonoMp3BecomesStereoAt44100) {
 }
 
 TEST(SoundDecode, SoundsLongerThanTenMinutesAreRefused) {
-    const std::string path = test::TempPath("long.wav");
-    test::WriteWav(path, 1, 1000, std::vector<std::int16_t>(1000 * (kMaxSoundSeconds + 1), 1));
+    const std::string path = fixtures::TempFile("long.wav").string();
+    fixtures::WriteWav(path, 1, 1000, std::vector<std::int16_t>(1000 * (kMaxSoundSeconds + 1), 1));
     Pcm pcm;
     EXPECT_FALSE(DecodeSoundFile(path, &pcm));
     EXPECT_TRUE(pcm.samples.empty());
@@ -74,9 +75,9 @@ struct BrokenFile {
 };
 
 std::vector<std::uint8_t> WavBytes(int frames, std::uint32_t claimed = 0) {
-    const std::string path = test::TempPath("source.wav");
-    test::WriteWav(path, 2, 44100, test::Ramp(frames), claimed);
-    return test::ReadBytes(path);
+    const std::string path = fixtures::TempFile("source.wav").string();
+    fixtures::WriteWav(path, 2, 44100, fixtures::Ramp(frames), claimed);
+    return fixtures::ReadBytes(path);
 }
 
 const BrokenFile kBrokenFiles[] = {
@@ -97,12 +98,12 @@ const BrokenFile kBrokenFiles[] = {
          return bytes;
      }},
     {"WavAtAnAbsurdRate", [] {
-         const std::string path = test::TempPath("fast.wav");
-         test::WriteWav(path, 1, 5840704, std::vector<std::int16_t>(800, 1000));
-         return test::ReadBytes(path);
+         const std::string path = fixtures::TempFile("fast.wav").string();
+         fixtures::WriteWav(path, 1, 5840704, std::vector<std::int16_t>(800, 1000));
+         return fixtures::ReadBytes(path);
      }},
     {"Mp3CutInsideItsFirstFrame", [] {
-         auto bytes = test::ReadBytes(kToneMp3);
+         auto bytes = fixtures::ReadBytes(kToneMp3);
          bytes.resize(80);  // its first frame is 104 bytes long
          return bytes;
      }},
@@ -114,8 +115,8 @@ protected:
 };
 
 TEST_P(BrokenSoundFile, DecodesToNothingAndLoadsAsMinusOne) {
-    const std::string path = test::TempPath("broken");
-    test::WriteBytes(path, GetParam().bytes());
+    const std::string path = fixtures::TempFile("broken").string();
+    fixtures::WriteBytes(path, GetParam().bytes());
     Pcm pcm;
     EXPECT_FALSE(DecodeSoundFile(path, &pcm));
     EXPECT_TRUE(pcm.samples.empty());
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenSoundFile, ::testing::ValuesIn(kBrokenFile
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SoundDecode, MissingFileOrAFolderLoadsAsMinusOne) {
-    EXPECT_EQ(LoadSound(test::TempPath("nowhere.wav").c_str(), 3, -1), -1);
+    EXPECT_EQ(LoadSound(fixtures::TempFile("nowhere.wav").string().c_str(), 3, -1), -1);
     EXPECT_EQ(LoadSound(::testing::TempDir().c_str(), 3, -1), -1);
     EXPECT_EQ(LoadSound(nullptr, 3, -1), -1);
 }

@@ -9,7 +9,8 @@
 
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
-#include "tests/platform/audio/WavFile.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/WavFile.h"
 
 namespace kit::test {
 
@@ -20,8 +21,8 @@ protected:
     // A loaded sound of stereo frames from Ramp or Constant, at the mixer's own rate.
     SoundHandle LoadFrames(const std::vector<std::int16_t>& samples, int voices = 3,
                            const std::string& name = "sound.wav") {
-        const std::string path = TempPath(name);
-        WriteWav(path, 2, audio::kSampleRate, samples);
+        const std::string path = fixtures::TempFile(name).string();
+        fixtures::WriteWav(path, 2, audio::kSampleRate, samples);
         return LoadSound(path.c_str(), voices, -1);
     }
 

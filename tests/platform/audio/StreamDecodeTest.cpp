@@ -40,13 +40,13 @@ struct UnsureFile {
 const UnsureFile kUnsureFiles[] = {
     {"CutInTheMiddle",
      [] {
-         auto bytes = ReadBytes(kChordMp3);
+         auto bytes = fixtures::ReadBytes(kChordMp3);
          bytes.resize(bytes.size() / 2);
          return bytes;
      }},
     {"TwoFilesStitched",
      [] {
-         auto bytes = ReadBytes(kChordMp3);
+         auto bytes = fixtures::ReadBytes(kChordMp3);
          const auto copy = bytes;
          bytes.insert(bytes.end(), copy.begin(), copy.end());
          return bytes;
@@ -62,8 +62,8 @@ protected:
 // than it holds is decoded whole at load, giving what it always gave.
 TEST_P(UnsureLength, IsNotStreamedAndLoadsAsTheWholeDecode) {
     const std::vector<std::uint8_t> bytes = GetParam().bytes();
-    const std::string path = TempPath("unsure.mp3");
-    WriteBytes(path, bytes);
+    const std::string path = fixtures::TempFile("unsure.mp3").string();
+    fixtures::WriteBytes(path, bytes);
     const auto stream = audio::SoundStream::Open(path, audio::kFirstPieceFrames);
     ASSERT_NE(stream, nullptr);
     EXPECT_TRUE(stream->Ended());
@@ -109,10 +109,10 @@ TEST(SoundStream, AbandonedItEndsWhereItStopped) {
 }
 
 TEST(SoundStream, BrokenFilesOpenAsNothing) {
-    const std::string path = TempPath("words.mp3");
-    WriteBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'});
+    const std::string path = fixtures::TempFile("words.mp3").string();
+    fixtures::WriteBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'});
     EXPECT_EQ(audio::SoundStream::Open(path, audio::kFirstPieceFrames), nullptr);
-    EXPECT_EQ(audio::SoundStream::Open(TempPath("nowhere.mp3"), audio::kFirstPieceFrames), nullptr);
+    EXPECT_EQ(audio::SoundStream::Open(fixtures::TempFile("nowhere.mp3").string(), audio::kFirstPieceFrames), nullptr);
 }
 
 class StreamedLoad : public SoundTest {};

@@ -15,7 +15,7 @@ constexpr int kLength = 300;  // frames of the ramp sound
 
 class Voices : public SoundTest {
 protected:
-    void SetUp() override { ASSERT_NE(sound = LoadFrames(Ramp(kLength)), -1); }
+    void SetUp() override { ASSERT_NE(sound = LoadFrames(fixtures::Ramp(kLength)), -1); }
     SoundHandle sound = -1;
 };
 
@@ -83,7 +83,7 @@ TEST_F(Voices, PlayPositionMovesOnlyTheVoiceWhoseTurnItIs) {
 }
 
 TEST_F(Voices, StopSilencesEveryVoiceAndKeepsItsPlace) {
-    const SoundHandle single = LoadFrames(Ramp(kLength), 1, "single.wav");
+    const SoundHandle single = LoadFrames(fixtures::Ramp(kLength), 1, "single.wav");
     StartSound(sound, kPlayOnce, 1);
     StartSound(sound, kPlayLoop, 1);
     StartSound(single, kPlayOnce, 1);
@@ -101,7 +101,7 @@ TEST_F(Voices, VoiceCountIsClampedToOneToSixteen) {
         int heard;
     } cases[] = {{-2, 1}, {0, 1}, {1, 1}, {3, 3}, {16, 16}, {100, 16}};
     for (const auto& c : cases) {
-        const SoundHandle constant = LoadFrames(Constant(kLength, 100), c.voices, "constant.wav");
+        const SoundHandle constant = LoadFrames(fixtures::Constant(kLength, 100), c.voices, "constant.wav");
         for (int i = 0; i < 20; ++i) StartSound(constant, kPlayOnce, 1);
         EXPECT_THAT(MixLeft(1), ElementsAre(100 * c.heard)) << c.voices;
         ReleaseSound(constant);
@@ -110,7 +110,7 @@ TEST_F(Voices, VoiceCountIsClampedToOneToSixteen) {
 }
 
 TEST_F(Voices, ReleaseLetsAVoicePlayingOnceFinishAndStopsALoopAtOnce) {
-    const SoundHandle loop = LoadFrames(Constant(kLength, 1000), 3, "loop.wav");
+    const SoundHandle loop = LoadFrames(fixtures::Constant(kLength, 1000), 3, "loop.wav");
     StartSound(loop, kPlayLoop, 1);
     StartSound(sound, kPlayOnce, 1);
     EXPECT_THAT(MixLeft(1), ElementsAre(1001));
@@ -123,8 +123,8 @@ TEST_F(Voices, ReleaseLetsAVoicePlayingOnceFinishAndStopsALoopAtOnce) {
 }
 
 TEST_F(Voices, LoudVoicesSaturateInsteadOfWrappingAround) {
-    const SoundHandle loud = LoadFrames(Constant(kLength, 30000), 3, "loud.wav");
-    const SoundHandle low = LoadFrames(Constant(kLength, -30000), 3, "low.wav");
+    const SoundHandle loud = LoadFrames(fixtures::Constant(kLength, 30000), 3, "loud.wav");
+    const SoundHandle low = LoadFrames(fixtures::Constant(kLength, -30000), 3, "low.wav");
     StartSound(loud, kPlayOnce, 1);
     StartSound(loud, kPlayOnce, 1);
     EXPECT_THAT(MixLeft(1), ElementsAre(32767));

@@ -13,7 +13,7 @@ constexpr int kLevel = 10000;
 
 class Volume : public SoundTest {
 protected:
-    void SetUp() override { ASSERT_NE(sound = LoadFrames(Constant(1000, kLevel)), -1); }
+    void SetUp() override { ASSERT_NE(sound = LoadFrames(fixtures::Constant(1000, kLevel)), -1); }
     SoundHandle sound = -1;
 };
 

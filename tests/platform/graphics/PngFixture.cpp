@@ -2,12 +2,12 @@
 #include "PngFixture.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+
+#include "tests/support/Fixtures.h"
 
 namespace kit::test {
 namespace {
@@ -79,22 +79,9 @@ std::vector<unsigned char> EncodePng(const PngFixture& f) {
     return bytes;
 }
 
-// The folder lives as long as the test program and goes with it.
-struct TempDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("lorimell-gfx-" + std::to_string(getpid()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 std::string WriteTempFile(const std::string& name, const std::vector<unsigned char>& bytes) {
-    static TempDir dir;
-    const std::filesystem::path path = dir.path / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    const std::filesystem::path path = fixtures::TempFile(name);
+    fixtures::WriteBytes(path, bytes);
     return path.string();
 }
 

@@ -1,0 +1,17 @@
+// Names the tests of a parameterised table by the `name` of each row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fixtures {
+
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace fixtures
