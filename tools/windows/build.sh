@@ -10,7 +10,7 @@ build=${1:-build-win64}
 
 tools/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake pkg-config make imagemagick zip fonts-rocknroll
 
-LORIMELL_WIN_PREFIX=$(tools/windows/deps.sh)
+LORIMELL_WIN_PREFIX=$(tools/cross/deps.sh win64)
 export LORIMELL_WIN_PREFIX
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DLORIMELL_TESTS=ON \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
