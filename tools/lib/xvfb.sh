@@ -9,7 +9,10 @@ start_xvfb() {
   # its last client leaves, as the check below does, and refuses the next client meanwhile.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/xvfb.display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$dir/xvfb.display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do
+    [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+    sleep 0.1
+  done
   if [ ! -s "$dir/xvfb.display" ]; then
     echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
     return 1
