@@ -1,4 +1,4 @@
-# The web page, built with Debian's emscripten: the libraries tools/web/deps.sh built for wasm,
+# The web page, built with Debian's emscripten: the libraries tools/cross/deps.sh built for wasm,
 # the font packed beside the game, decoding in pieces between frames (a page has no threads),
 # and the pacer on the browser's animation frames. The page itself is platform/page/.
 find_package(PkgConfig REQUIRED)

@@ -1,15 +1,12 @@
 # Windows, cross-built with mingw-w64 (cmake/toolchains/mingw-w64.cmake): the static libraries
-# tools/windows/deps.sh made, the one font beside the exe, decoding on threads below normal
+# tools/cross/deps.sh made, the one font beside the exe, decoding on threads below normal
 # priority, the pacer on a high-resolution waitable timer, and a GUI exe with the game's icon.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-# The libraries: found with pkg-config's --static flags in the folders LORIMELL_WIN_PREFIX lists,
+# The libraries: found with pkg-config's --static flags in the folder LORIMELL_WIN_PREFIX names,
 # and offered under the target names the Linux build uses. Every program is linked statically,
 # so the game needs no DLL beyond Windows' own.
-set(ENV{PKG_CONFIG_LIBDIR} "")
-foreach(prefix IN LISTS LORIMELL_WIN_PREFIX)
-  set(ENV{PKG_CONFIG_LIBDIR} "$ENV{PKG_CONFIG_LIBDIR}:${prefix}/lib/pkgconfig")
-endforeach()
+set(ENV{PKG_CONFIG_LIBDIR} "${LORIMELL_WIN_PREFIX}/lib/pkgconfig")
 
 foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123)
   string(REPLACE ":" ";" pair "${pair}")

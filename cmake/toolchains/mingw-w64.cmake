@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's mingw-w64, posix thread variant (the win32
-# one has no std::thread in GCC 12). LORIMELL_WIN_PREFIX lists the folders (colon-separated)
-# holding the libraries built for Windows, so find_package looks there and nowhere else.
+# one has no std::thread in GCC 12). LORIMELL_WIN_PREFIX names the folder holding the libraries
+# built for Windows (tools/cross/deps.sh win64), so find_package looks there and nowhere else.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -9,9 +9,7 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_AR x86_64-w64-mingw32-gcc-ar-posix)
 set(CMAKE_RANLIB x86_64-w64-mingw32-gcc-ranlib-posix)
 
-if(DEFINED ENV{LORIMELL_WIN_PREFIX})
-  string(REPLACE ":" ";" LORIMELL_WIN_PREFIX "$ENV{LORIMELL_WIN_PREFIX}")
-endif()
+set(LORIMELL_WIN_PREFIX "$ENV{LORIMELL_WIN_PREFIX}")
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${LORIMELL_WIN_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

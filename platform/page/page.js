@@ -1,5 +1,6 @@
 // The page around the game: the loading bar, the "press any key" that lets the browser start
 // the sound, and what the page shows once the game has ended.
+// The Module fields it shares with the kit and the tests: README.md in this folder.
 const notice = document.getElementById('notice');
 const message = document.getElementById('message');
 const bar = document.getElementById('bar');

@@ -1,5 +1,6 @@
 // Runs inside the game's module before its start: the working folder, the unlock marker kept
 // in the browser's local storage, and SDL told to copy the kit's frames to a 2D canvas.
+// The Module fields it shares with the kit and the tests: README.md in this folder.
 const lorimellMarker = 'UnlockExtraMode.txt';
 const lorimellMarkerKey = 'lorimell-catch/' + lorimellMarker;
 

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include "platform/background/DecoderPieces.h"
+#include "platform/page/PageBridge.h"
 
 namespace kit {
 namespace {
@@ -14,30 +15,6 @@ namespace {
 constexpr double kEarlyMs = 4;
 // Decoding between frames keeps well inside a frame; a piece takes far less.
 constexpr double kDecodeBudgetMs = 3;
-
-// Resolves on the first animation frame at or after `dueMs` (the clock of performance.now),
-// and not before the player's first key or click has let the page start its sound; returns
-// that frame's time. While the tab is hidden no animation frame comes, so the game stands still.
-// The page counts the frames presented, and its tests may act just before a pass begins.
-EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
-    Module.framesPresented = (Module.framesPresented || 0) + 1;
-    return await new Promise(resolve => {
-        const tick = time => {
-            if (Module.lorimellStarted && time >= dueMs) {
-                if (Module.beforePass) Module.beforePass(Module.framesPresented + 1);
-                resolve(time);
-            } else {
-                requestAnimationFrame(tick);
-            }
-        };
-        requestAnimationFrame(tick);
-    });
-});
-
-// The pass's work has ended; the page measures it when asked to (see pre.js).
-EM_JS(void, NotePassWorked, (), {
-    if (Module.lorimellPassWorked) Module.lorimellPassWorked();
-});
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every picture, tune and sound effect under data/ from the sources in tools/data/.
 #
-# Needs these Debian packages (installed here with apt-get when missing):
+# Needs these Debian packages (installed here when missing):
 #   librsvg2-bin (rsvg-convert), imagemagick (convert), optipng, fonts-rocknroll (title lettering),
 #   python3 + python3-numpy (the synthesiser), lame (MP3 encoder), mpg123 (checks gapless lengths).
 # Run from the repository root:  bash tools/data/make-data.sh
@@ -14,17 +14,7 @@ PY=/usr/bin/python3          # Debian's python, which is where python3-numpy liv
 CONVERT=/usr/bin/convert     # ImageMagick itself, not any wrapper earlier on PATH
 
 # ---- packages ----
-need=()
-for pkg in librsvg2-bin imagemagick optipng fonts-rocknroll python3 python3-numpy lame mpg123; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
-done
-if ((${#need[@]})); then
-  echo "installing: ${need[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"
-fi
+tools/install-packages.sh librsvg2-bin imagemagick optipng fonts-rocknroll python3 python3-numpy lame mpg123
 
 mkdir -p data/image data/bgm data/sound
 TMP=$(mktemp -d)

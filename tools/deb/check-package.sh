@@ -23,10 +23,11 @@ mkdir -p "$shots"
 
 work=$(mktemp -d)
 chmod 755 "$work"
-xvfb=
+source tools/lib/xvfb.sh
+xvfb_pid=
 game=
 cleanup() {
-  for pid in $game $xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $game $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -63,16 +64,8 @@ snapshot >"$work/installed-before"
 tools=$work/tools
 mkdir -p "$tools"
 install -m 755 "$build/tools/lorimell-sim" "$build/tools/course/lorimell-course" "$tools"
-display_file=$work/display
-# -noreset: the server stays as it is between one player's game and the next.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=:$(cat "$display_file")
-export DISPLAY=$display   # for xdotool and import, run here as root
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb at $display takes no clients: $(cat "$work/xvfb.log")"
+start_xvfb "$work" || fail "no virtual display"  # DISPLAY also serves xdotool and import, run here as root
+display=$DISPLAY
 elsewhere=$work/elsewhere   # a working folder of nobody's, which the game must not need
 scratch=$work/scratch       # where the players' headless runs leave their shots and traces
 mkdir -p "$elsewhere" "$scratch"

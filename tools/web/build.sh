@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds the game for web browsers: installs what it needs from Debian, builds the libraries
-# for wasm (cached, see deps.sh), then writes dist/web/ (a static page that any web server can
-# host) and dist/lorimell-catch-<version>-web.zip of the same folder.
+# for wasm (cached, see tools/cross/deps.sh), then writes dist/web/ (a static page that any web
+# server can host) and dist/lorimell-catch-<version>-web.zip of the same folder.
 # Usage: tools/web/build.sh [BUILD_DIR]   (default build-web)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-tools/install-packages.sh emscripten cmake make pkg-config dpkg-dev autotools-dev python3-fonttools fonts-rocknroll zip
+tools/install-packages.sh emscripten cmake make pkg-config python3-fonttools fonts-rocknroll zip
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
 build=$(realpath -m "${1:-build-web}")
-tools/web/deps.sh "$build/deps"
+deps=$(tools/cross/deps.sh web)
 
 # Only the glyphs the game can draw: ASCII (its texts, the file names in its log) and the few
 # others its code writes as \u escapes (the menu's arrow), with their hinting kept so that they
@@ -23,7 +23,7 @@ mkdir -p "$build/files/fonts"
   --output-file="$build/files/fonts/RocknRollOne-Regular.ttf"
 
 # pkg-config sees only the libraries built for wasm, which lie outside emscripten's own tree.
-PKG_CONFIG_LIBDIR="$build/deps/lib/pkgconfig" EM_PKG_CONFIG_PATH="$build/deps/lib/pkgconfig" emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" EM_PKG_CONFIG_PATH="$deps/lib/pkgconfig" emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DLORIMELL_TESTS=OFF -DLORIMELL_WEB_FILES="$build/files" >/dev/null
 cmake --build "$build" --target lorimell -j"$(nproc)"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows on Debian 12 and writes
 # dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the font with its
-# licence and README.txt. Also builds lorimell-sim.exe and the unit tests for the tests under wine.
+# licence and README.txt. Also builds lorimell-sim.exe and the portable unit tests, for the tests
+# under wine.
 # Usage: tools/windows/build.sh [BUILD_DIR]   (default build-win64)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -10,11 +11,11 @@ build=${1:-build-win64}
 
 tools/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake pkg-config make imagemagick zip fonts-rocknroll
 
-LORIMELL_WIN_PREFIX=$(tools/windows/deps.sh)
+LORIMELL_WIN_PREFIX=$(tools/cross/deps.sh win64)
 export LORIMELL_WIN_PREFIX
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DLORIMELL_TESTS=ON \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim windows_unit_tests
+cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim portable_tests
 
 font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
 cp "$font" "$build/bin/"

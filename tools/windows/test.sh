@@ -17,18 +17,16 @@ tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip b
 work=$(mktemp -d "$win/wine-test.XXXXXX")
 # A fresh prefix under the build folder, so nothing of a developer's own wine set-up counts.
 export WINEPREFIX=$win/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-display=:$((200 + $$ % 500))
-# -noreset: otherwise the server starts over when the check below disconnects, refusing wine meanwhile.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source tools/lib/xvfb.sh
+xvfb_pid=
 cleanup() {
-  kill "$xvfb" 2>/dev/null || true
+  # Wine first: its programs complain when the display goes away under them.
   wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+start_xvfb "$work"
 wineboot -i >/dev/null 2>&1
 
 passed=0
@@ -172,9 +170,11 @@ check "real exe: plays on when the marker cannot be written" [ ! -s "$work/block
 press Escape
 check "real exe: quits with exit code 0 then too" exits_with blocked 0
 
-# The unit tests built for Windows (see tools/windows/UnitTests.cmake), headless as in CTest.
-check "unit tests under wine" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  wine "$win/bin/windows_unit_tests.exe" --gtest_brief=1
+# The unit tests built for Windows (those tests/ marks PORTABLE), headless as in CTest.
+while read -r program; do
+  check "$program under wine" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    wine "$win/bin/$program" --gtest_brief=1 </dev/null
+done <"$win/portable-tests.txt"
 
 # The bad-data table (missing, cut-short and wrong-format files, hostile courses) through
 # lorimell-sim.exe: the same rows and checks as the Linux suite's bad_data_test.

@@ -1,73 +1,18 @@
-#!/usr/bin/env bash
-# Builds the libraries the web build links (zlib, libpng, FreeType, SDL2, SDL2_ttf, mpg123) for
-# wasm from Debian's own source packages, each cached by its Debian version and the compiler's
-# outside the clone, then merges them into one prefix.
-# Usage: tools/web/deps.sh PREFIX   (emscripten must be installed; tools/web/build.sh does that)
-set -euo pipefail
-merged=$(realpath -m "$1")
-cache=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/web-deps
+# The recipes tools/cross/deps.sh follows for the web: Debian's emscripten, static wasm
+# libraries, each as lean as the page allows.
+packages=(emscripten autotools-dev)
+compiler=emscripten
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
-emscripten=$(dpkg-query -W -f='${Version}' emscripten)
-jobs=$(nproc)
-
-# Debian's source lists come with binary entries only; source entries of the same archive
-# are added once, in a file of our own.
-enable_sources() {
-  apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources && return
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-    "${sudo[@]}" tee /etc/apt/sources.list.d/lorimell-deb-src.sources >/dev/null
-  "${sudo[@]}" apt-get update -qq
-}
-
-versions_of() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -uVr; }
-
-# build NAME SOURCE-PACKAGE: runs build_NAME inside Debian's unpacked source, unless the cache
-# already holds that version. The newest source version is taken; when an archive does not
-# serve its source (some mirrors of the security archive do not), the next one.
-build() {
-  local name=$1 package=$2 version dest work recipe
-  # The recipe (its function and the flags) is part of the key: changing how a library is built
-  # builds it again instead of taking the old one.
-  recipe=$({ declare -f "build_$name"; echo "$flags"; } | md5sum | cut -c1-8)
-  for version in $(versions_of "$package"); do
-    dest="$cache/$name/${version//:/_}-emscripten-$emscripten-$recipe"  # an epoch's colon would upset make
-    if [ -f "$dest/.done" ]; then
-      cp -a "$dest/." "$merged/"
-      return
-    fi
-    work=$(mktemp -d)
-    # A missing upstream signature fails the download but leaves the rest: that is enough,
-    # since apt checked every file it fetched against the archive's own checksums.
-    (cd "$work" && apt-get source --download-only -qq "$package=$version") >/dev/null 2>&1 || true
-    if (cd "$work" && dpkg-source -q --no-check -x ./*.dsc src) >/dev/null 2>&1; then
-      break
-    fi
-    rm -rf "$work"
-    work=
-  done
-  [ -n "$work" ] || { echo "web deps: no source of $package could be fetched" >&2; exit 1; }
-  echo "web deps: building $name $version"
-  rm -rf "$dest"
-  mkdir -p "$dest"
-  (cd "$work/src" && "build_$name" "$dest") >"$work.log" 2>&1 || {
-    tail -n 40 "$work.log"
-    echo "web deps: $name failed (log: $work.log)" >&2
-    exit 1
-  }
-  rm -rf "$work" "$work.log"
-  touch "$dest/.done"
-  cp -a "$dest/." "$merged/"
-}
-
 flags="-O2"
+settings="$flags"
+
 build_zlib() {
   # Its CMake file does not work on Debian's trimmed source; configure does.
   CFLAGS=$flags emconfigure ./configure --static --prefix="$1"
   emmake make -j"$jobs" libz.a
   emmake make install
 }
+
 build_png() {
   emcmake cmake -S . -B out -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DPNG_SHARED=OFF \
     -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
@@ -75,6 +20,7 @@ build_png() {
   cmake --build out -j"$jobs"
   cmake --install out
 }
+
 build_freetype() {
   # Only what reads and renders the game's TrueType font, with its own hinting: the drivers of
   # other font formats, the auto-hinter and the SDF and SVG renderers stay out of the page.
@@ -89,6 +35,7 @@ MODULES
   cmake --build out -j"$jobs"
   cmake --install out
 }
+
 build_sdl2() {
   # SDL's configure links a test program for each of its hundreds of checks (many minutes);
   # its own header for emscripten already says what a browser has, so the sources of the parts
@@ -122,7 +69,8 @@ Libs: -L\${prefix}/lib -lSDL2
 Cflags: -I\${prefix}/include/SDL2
 PC
 }
-build_ttf() {
+
+build_sdl2_ttf() {
   # One source file: compiled directly, with the pkg-config file its build would write.
   mkdir -p "$1/lib/pkgconfig" "$1/include/SDL2"
   emcc $flags -c SDL_ttf.c -o SDL_ttf.o -I"$merged/include/SDL2" -I"$merged/include/freetype2"
@@ -138,6 +86,7 @@ Libs: -L\${prefix}/lib -lSDL2_ttf
 Cflags: -I\${prefix}/include/SDL2
 PC
 }
+
 build_mpg123() {
   # Its config.sub predates wasm; Debian's current one (autotools-dev) knows it.
   find . -name config.sub -exec cp /usr/share/misc/config.sub {} \;
@@ -146,12 +95,3 @@ build_mpg123() {
   emmake make -j"$jobs"
   emmake make install
 }
-
-enable_sources
-mkdir -p "$merged"
-build zlib zlib
-build png libpng1.6
-build freetype freetype
-build sdl2 libsdl2
-build ttf libsdl2-ttf
-build mpg123 mpg123

@@ -1,0 +1,26 @@
+// The page's side of the kit's calls into JavaScript (see PageBridge.h and README.md here).
+// Linked into the program itself rather than the kit library: nothing in the kit refers to
+// these definitions by a symbol that would pull them out of an archive.
+#include "platform/page/PageBridge.h"
+
+#include <emscripten.h>
+
+// While the tab is hidden no animation frame comes, so the game stands still.
+EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
+    Module.framesPresented = (Module.framesPresented || 0) + 1;
+    return await new Promise(resolve => {
+        const tick = time => {
+            if (Module.lorimellStarted && time >= dueMs) {
+                if (Module.beforePass) Module.beforePass(Module.framesPresented + 1);
+                resolve(time);
+            } else {
+                requestAnimationFrame(tick);
+            }
+        };
+        requestAnimationFrame(tick);
+    });
+});
+
+EM_JS(void, NotePassWorked, (), {
+    if (Module.lorimellPassWorked) Module.lorimellPassWorked();
+});

@@ -1,0 +1,18 @@
+// The kit's calls into the page's JavaScript, defined in PageBridge.cpp; the whole contract
+// between the kit and the page (every Module field, who sets it, who reads it) is README.md here.
+#pragma once
+
+#include <emscripten/em_macros.h>
+
+// JavaScript imports of the wasm, declared as EM_JS and EM_ASYNC_JS declare them where they are
+// defined: the import's name is what finds the page's side (an async one's carries a prefix).
+extern "C" {
+
+// Resolves on the first animation frame at or after `dueMs` (the clock of performance.now),
+// and not before Module.lorimellStarted; returns that frame's time. Counts
+// Module.framesPresented and calls Module.beforePass(next pass) just before resolving.
+double NextAnimationFrame(double dueMs) EM_IMPORT(__asyncjs__NextAnimationFrame);
+
+// The pass's work has ended: calls Module.lorimellPassWorked when the page measures passes.
+void NotePassWorked() EM_IMPORT(NotePassWorked);
+}
