@@ -21,4 +21,4 @@ target_sources(kit PRIVATE
   ${room}/headless/ResidentMemoryPosix.cpp
   ${room}/timing/FramePacerPosix.cpp)
 
-add_executable(lorimell app/Main.cpp)
+add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)

@@ -22,5 +22,5 @@ target_sources(kit PRIVATE
 set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPERTIES
                             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY COMPILE_OPTIONS "-O3;-msimd128")
 
-add_executable(lorimell app/Main.cpp)
+add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)
 add_subdirectory(platform/page)

@@ -45,14 +45,14 @@ target_sources(kit PRIVATE
   ${room}/files/WidePathWindows.cpp
   ${room}/graphics/FontFileWindows.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
+  ${room}/lifecycle/ConsoleWindows.cpp
   ${room}/timing/FramePacerWindows.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.
 set_property(SOURCE ${room}/graphics/Blit.cpp TARGET_DIRECTORY kit APPEND PROPERTY
              COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY)
 
-# The game's own WinMain is the program's entry: GCC gives it C linkage on Windows, and it sits
-# in the game library, which the linker scans before the C runtime asks for it, hence
-# --undefined. Resource 105 is the icon the game asks for.
+# A GUI exe whose main reads the command line wide and then calls the game's own WinMain.
+# Resource 105 is the icon the game asks for.
 find_program(LORIMELL_CONVERT convert REQUIRED)
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.ico)
 add_custom_command(OUTPUT ${icon}
@@ -61,6 +61,5 @@ add_custom_command(OUTPUT ${icon}
                    DEPENDS ${PROJECT_SOURCE_DIR}/data/image/icon.png)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lorimell-catch.rc.in ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc PROPERTIES OBJECT_DEPENDS ${icon})
-add_executable(lorimell WIN32 ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc)
-target_link_options(lorimell PRIVATE -Wl,--undefined=WinMain)
+add_executable(lorimell WIN32 ${room}/lifecycle/MainWindows.cpp ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc)
 set_target_properties(lorimell PROPERTIES OUTPUT_NAME lorimell-catch)

@@ -15,6 +15,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/Version.h"
 #include "tools/course/AppleTracks.h"
 #include "tools/course/CourseCheck.h"
 #include "tools/course/CourseFile.h"
@@ -26,12 +27,13 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kUsage =
+    "usage: lorimell-course check FILE\n"
+    "       lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]\n"
+    "       lorimell-course --version | --help\n";
+
 int Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "lorimell-course: %s\n"
-                 "usage: lorimell-course check FILE\n"
-                 "       lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]\n",
-                 why.c_str());
+    std::fprintf(stderr, "lorimell-course: %s\n%s", why.c_str(), kUsage);
     return kUsageError;
 }
 
@@ -113,6 +115,8 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--version") return std::printf("%s\n", kit::kVersionLine) < 0;
+    if (argc == 2 && std::string(argv[1]) == "--help") return std::fputs(kUsage, stdout) < 0;
     if (argc < 3) return Usage("a command and a file are needed");
     const std::string command = argv[1];
     const std::string path = argv[2];

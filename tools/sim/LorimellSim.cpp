@@ -9,23 +9,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
 
 #include "app/WinMain.h"
 #include "platform/Headless.h"
+#include "platform/Version.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kUsage =
+    "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
+    "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
+    "       lorimell-sim --version | --help\n";
+
+const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",
+                                             "--trace", "--audio",  "--stats",  "--memory"};
+
 int Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "lorimell-sim: %s\n"
-                 "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
-                 "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n",
-                 why.c_str());
+    std::fprintf(stderr, "lorimell-sim: %s\n%s", why.c_str(), kUsage);
     return kUsageError;
 }
 
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // 1 only when standard output cannot be written.
+        if (arg == "--version") return std::printf("%s\n", kit::kVersionLine) < 0;
+        if (arg == "--help") return std::fputs(kUsage, stdout) < 0;
+        if (!kValueOptions.contains(arg)) return Usage("unknown option '" + arg + "'");
         if (i + 1 >= argc) return Usage("'" + arg + "' needs a value");
         const std::string value = argv[++i];
         if (arg == "--dir") {
@@ -71,8 +81,6 @@ int main(int argc, char** argv) {
             options.statsPath = Absolute(value);
         } else if (arg == "--memory") {
             options.memoryPath = Absolute(value);
-        } else {
-            return Usage("unknown option '" + arg + "'");
         }
     }
     if (!scriptPath.empty()) {

@@ -1,0 +1,8 @@
+// The version every program of the game prints; the build takes it from its one project version.
+#pragma once
+
+namespace kit {
+
+inline constexpr const char* kVersionLine = "lorimell-catch " LORIMELL_VERSION;
+
+}  // namespace kit

@@ -1,0 +1,38 @@
+// The game's options: only --version and --help; anything else is a usage error.
+#include "platform/lifecycle/CommandLine.h"
+
+#include "platform/Version.h"
+
+namespace kit {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage = "usage: lorimell-catch [--version] [--help]\n";
+
+}  // namespace
+
+CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineAnswer answer;
+    if (arguments.empty()) return answer;
+    answer.playGame = false;
+    const std::string& first = arguments.front();
+    if (arguments.size() == 1 && first == "--version") {
+        answer.out = std::string(kVersionLine) + "\n";
+    } else if (arguments.size() == 1 && first == "--help") {
+        answer.out = std::string(kUsage) +
+                     "Plays LORIMELL CATCH! in a window, reading data/ from the working folder.\n"
+                     "  --version  print the version and exit\n"
+                     "  --help     print this help and exit\n";
+    } else {
+        std::string unknown;
+        for (const std::string& argument : arguments)
+            if (unknown.empty() && argument != "--version" && argument != "--help") unknown = argument;
+        answer.exitCode = kUsageError;
+        answer.err =
+            "lorimell-catch: " + (unknown.empty() ? "one option at a time" : "unknown option '" + unknown + "'") +
+            "\n" + kUsage;
+    }
+    return answer;
+}
+
+}  // namespace kit

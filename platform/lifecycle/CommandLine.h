@@ -1,0 +1,19 @@
+// What the game's program answers on its command line before it opens a window or a device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct CommandLineAnswer {
+    bool playGame = true;  // nothing asked for: the game starts
+    int exitCode = 0;
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+};
+
+// The arguments after the program's name.
+CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace kit

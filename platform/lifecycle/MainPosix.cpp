@@ -1,0 +1,18 @@
+// The program's entry on Linux and in a web page: the command line, then the game's own entry.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/lifecycle/CommandLine.h"
+#include "platform/lifecycle/GameEntry.h"
+
+// exit rather than return: in a page, main returns long after it was first called (the frame
+// loop yields to the browser), and only exit then ends the page's program.
+int main(int argc, char** argv) {
+    const kit::CommandLineAnswer answer = kit::AnswerCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
+    if (!answer.playGame) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.exitCode;
+    }
+    std::exit(WinMain(nullptr, nullptr, nullptr, 0));
+}

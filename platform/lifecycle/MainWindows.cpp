@@ -1,0 +1,14 @@
+// The program's entry on Windows: the command line, then the game's own entry. A GUI exe's
+// startup code calls main when the program has one.
+#include "platform/lifecycle/CommandLine.h"
+#include "platform/lifecycle/Console.h"
+#include "platform/lifecycle/GameEntry.h"
+
+int main() {
+    const kit::CommandLineAnswer answer = kit::AnswerCommandLine(kit::ProgramArguments());
+    if (!answer.playGame) {
+        kit::WriteToStartingConsole(answer.out, answer.err);
+        return answer.exitCode;
+    }
+    return WinMain(nullptr, nullptr, nullptr, 0);
+}
