@@ -33,7 +33,8 @@ std::string BusyCourse(bool miss) {
     for (int start = 0; start < kCourseFrames; start += kCloudPeriod) {
         const std::string at = std::to_string(start);
         for (int i = 0; i < 3; ++i) {
-            course += "c," + at + "," + std::to_string(-150 + 280 * i) + "," + std::to_string(20 + 40 * i) + ",0.5,0\r\n";
+            course +=
+                "c," + at + "," + std::to_string(-150 + 280 * i) + "," + std::to_string(20 + 40 * i) + ",0.5,0\r\n";
             course += "u," + at + "," + std::to_string(-10 + 280 * i) + "," + std::to_string(60 + 30 * i) + ",1,0\r\n";
         }
     }

@@ -44,14 +44,10 @@ void DrawFrames(benchmark::State& state, Renderer renderer, unsigned parts) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_StageFrame(benchmark::State& state, Renderer renderer, unsigned parts) {
-    DrawFrames(state, renderer, parts);
-}
+void BM_StageFrame(benchmark::State& state, Renderer renderer, unsigned parts) { DrawFrames(state, renderer, parts); }
 
 // The pieces of the frame, to see which one costs what on either side.
-void BM_StagePart(benchmark::State& state, Renderer renderer, unsigned parts) {
-    DrawFrames(state, renderer, parts);
-}
+void BM_StagePart(benchmark::State& state, Renderer renderer, unsigned parts) { DrawFrames(state, renderer, parts); }
 
 // The floor: no frame can cost less than writing (memset) or copying (memcpy) the
 // 640x480x4 back buffer once. Both buffers stay in cache, as the back buffer does.

@@ -47,8 +47,9 @@ void KitStage::Draw(const StageLayout& layout, unsigned parts) const {
         DrawPicture(layout.arrow.x, layout.arrow.y, arrow_, 1);
         for (const Point& p : layout.frontClouds) DrawPicture(p.x, p.y, cloud_, 1);
     }
-    if (parts & kText) DrawFormatTextToHandle(layout.text.x, layout.text.y, MakeColor(255, 255, 255), font_,
-                                              "%3d Apples", kAppleCount);
+    if (parts & kText)
+        DrawFormatTextToHandle(layout.text.x, layout.text.y, MakeColor(255, 255, 255), font_, "%3d Apples",
+                               kAppleCount);
     if (parts & kFade) {
         SetBlendMode(kBlendAdd, kFadeParam);
         FillBox(0, 0, 640, 480, MakeColor(255, 255, 255), 1);

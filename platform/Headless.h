@@ -9,13 +9,13 @@
 namespace kit {
 
 struct HeadlessOptions {
-    std::string script;          // the input script's text (see tools/lorimell-sim)
-    long long passLimit = -1;    // after this many passes the window counts as closed
+    std::string script;                                    // the input script's text (see tools/lorimell-sim)
+    long long passLimit = -1;                              // after this many passes the window counts as closed
     std::vector<std::pair<long long, std::string>> shots;  // pass, PNG path
-    std::string tracePath;       // sound and log events
-    std::string audioPath;       // mixed output as WAV, 735 sample frames per pass
-    std::string statsPath;       // "<pass> <microseconds>" per pass
-    std::string memoryPath;      // "<pass> <resident kB> <peak resident kB>" per pass
+    std::string tracePath;                                 // sound and log events
+    std::string audioPath;                                 // mixed output as WAV, 735 sample frames per pass
+    std::string statsPath;                                 // "<pass> <microseconds>" per pass
+    std::string memoryPath;                                // "<pass> <resident kB> <peak resident kB>" per pass
 };
 
 // Call before InitPlatform. False, with a reason, when the script or an output is unusable.

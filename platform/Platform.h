@@ -25,13 +25,13 @@ int ChangeWindowMode(int windowed);
 int SetAppIconId(int iconId);
 int SetWindowCaption(const char* caption);
 int SetLogFileEnabled(int enabled);
-int InitPlatform();  // 0 on success, -1 on failure (with its own set-up undone)
+int InitPlatform();             // 0 on success, -1 on failure (with its own set-up undone)
 int SetDrawTarget(int target);  // -2: the back buffer
 // 0 while the program may go on; -1 once the window is closed (and on every later call).
 // Does not return while the window is inactive or minimised; sounds pause meanwhile.
 int PumpMessages();
 int IsKeyDown(int keyCode);  // DirectInput keyboard codes, named in platform/KeyCodes.h
-int PresentFrame();  // shows the back buffer, paced at 60 frames per second
+int PresentFrame();          // shows the back buffer, paced at 60 frames per second
 int EndPlatform();
 
 // ---- Input -----------------------------------------------------------------------------
@@ -66,17 +66,16 @@ int ReleaseSound(SoundHandle sound);
 // fromStart 1 (re)starts the voice whose turn it is from the beginning; fromStart 0 starts it
 // from its current position and does nothing while that voice is still playing.
 int StartSound(SoundHandle sound, int playType, int fromStart);
-int StopSound(SoundHandle sound);  // every voice
+int StopSound(SoundHandle sound);                   // every voice
 int SetSoundVolume(int volume, SoundHandle sound);  // 0..255, as 50*log10(v/255) dB
 int SetSoundPlayPosition(int sampleFrame, SoundHandle sound);
 
 // ---- Text ------------------------------------------------------------------------------
 // size -1: 16 pixels; edgeSize -1: 1 pixel. fontType 19: anti-aliased with an edge.
-FontHandle CreateFontToHandle(const char* face, int size, int thickness, int fontType,
-                              int charSet, int edgeSize, int italic, FontHandle reuse);
+FontHandle CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet, int edgeSize,
+                              int italic, FontHandle reuse);
 int ReleaseFont(FontHandle font);
-int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font,
-                     Color edgeColor, int vertical);
+int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor, int vertical);
 int GetTextWidthToHandle(const char* text, int byteLength, FontHandle font, int vertical);
 int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));

@@ -71,18 +71,18 @@ void SeqStart::Update() {
 Seq* SeqStart::GetNext() {
     if (IsKeyDown(kKeyEnter) == 0) return nullptr;
     switch (cursor) {
-    case 0:
-    case 1:
-        if (cursor == 1 && !extraUnlocked) {
-            StartSound(soundCancel, kPlayOnce, 1);
+        case 0:
+        case 1:
+            if (cursor == 1 && !extraUnlocked) {
+                StartSound(soundCancel, kPlayOnce, 1);
+                return nullptr;
+            }
+            StopSound(musicTitle);
+            StartSound(soundDecision, kPlayOnce, 1);
+            return new SeqPlay(cursor == 1);
+        default:
+            exitRequested = true;
             return nullptr;
-        }
-        StopSound(musicTitle);
-        StartSound(soundDecision, kPlayOnce, 1);
-        return new SeqPlay(cursor == 1);
-    default:
-        exitRequested = true;
-        return nullptr;
     }
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 enum class TextFont { Large, Medium };
 
 struct TextColor {

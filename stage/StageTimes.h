@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-inline constexpr int kClearCueFrame = 9380;     // surviving to here clears the course
+inline constexpr int kClearCueFrame = 9380;  // surviving to here clears the course
 inline constexpr int kEndingMusicFrame = 9680;
-inline constexpr std::int64_t kFadeOutStart = 990;     // frames after the clear cue
+inline constexpr std::int64_t kFadeOutStart = 990;  // frames after the clear cue
 inline constexpr std::int64_t kFadeLength = 127;
 inline constexpr std::int64_t kClosingTextsFrom = 201;  // frames after the clear picture began
 // The first frame in which Enter can take an uninterrupted run back to the title.

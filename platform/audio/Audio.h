@@ -19,8 +19,8 @@ void DeviceLost();
 // Mixes the next `frames` sample frames of every playing voice into `out` (interleaved
 // stereo s16) and advances them. Used headless and when no device could be opened.
 void Mix(std::int16_t* out, int frames);
-void PauseAll();   // the window lost the focus
+void PauseAll();  // the window lost the focus
 void ResumeAll();
-void Shutdown();   // stops everything and releases every sound
+void Shutdown();  // stops everything and releases every sound
 
 }  // namespace kit::audio

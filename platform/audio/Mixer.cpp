@@ -1,6 +1,5 @@
 // Mixing every voice into one buffer, and the frame-driven side of the module.
 #include "platform/audio/Mixer.h"
-#include "platform/audio/SoundCache.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundCache.h"
 
 namespace kit::audio {
 
@@ -29,8 +29,7 @@ void MixLocked(std::int16_t* out, int frames, bool waitForDecoder) {
         std::fill(mix, mix + samples, 0);
         state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block, waitForDecoder); });
         for (const auto& sound : state.finishing) sound->MixInto(mix, block, waitForDecoder);
-        for (int i = 0; i < samples; ++i)
-            out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -32768, 32767));
+        for (int i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -32768, 32767));
         out += samples;
         frames -= block;
     }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/HandleTable.h"
 #include "platform/audio/Sound.h"
+#include "platform/core/HandleTable.h"
 
 namespace kit::audio {
 

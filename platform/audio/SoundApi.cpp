@@ -60,8 +60,7 @@ int ReleaseSound(SoundHandle sound) {
 int StartSound(SoundHandle sound, int playType, int fromStart) {
     if (playType != kPlayOnce && playType != kPlayLoop) return -1;
     const std::string details = ' ' + std::to_string(playType) + ' ' + std::to_string(fromStart);
-    return ChangeSound(sound, "start", details,
-                       [&](Sound& s) { s.Start(playType == kPlayLoop, fromStart != 0); });
+    return ChangeSound(sound, "start", details, [&](Sound& s) { s.Start(playType == kPlayLoop, fromStart != 0); });
 }
 
 int StopSound(SoundHandle sound) {
@@ -69,8 +68,7 @@ int StopSound(SoundHandle sound) {
 }
 
 int SetSoundVolume(int volume, SoundHandle sound) {
-    return ChangeSound(sound, "volume", ' ' + std::to_string(volume),
-                       [&](Sound& s) { s.SetVolume(volume); });
+    return ChangeSound(sound, "volume", ' ' + std::to_string(volume), [&](Sound& s) { s.SetVolume(volume); });
 }
 
 int SetSoundPlayPosition(int sampleFrame, SoundHandle sound) {

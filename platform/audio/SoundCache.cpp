@@ -175,8 +175,8 @@ void WaitForFrame(const SoundData& data, int frame) {
     Cache& cache = State();
     while (!data.Has(frame)) {
         auto lock = cache.files.Lock();
-        const auto job = std::find_if(cache.jobs.begin(), cache.jobs.end(),
-                                      [&](const Job& j) { return j->Data().get() == &data; });
+        const auto job =
+            std::find_if(cache.jobs.begin(), cache.jobs.end(), [&](const Job& j) { return j->Data().get() == &data; });
         if (job == cache.jobs.end()) {
             lock.unlock();
             data.WaitFor(frame);  // finished meanwhile, or abandoned

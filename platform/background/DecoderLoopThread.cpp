@@ -37,9 +37,14 @@ void DecoderLoop::Wake() {
             std::unique_lock lock(state.mutex);
             while (!state.stopping) {
                 switch (state.piece(lock)) {
-                case Result::kWorked: break;
-                case Result::kIdle: state.work.wait(lock); break;
-                case Result::kLookAgainSoon: state.work.wait_for(lock, kLookAgain); break;
+                    case Result::kWorked:
+                        break;
+                    case Result::kIdle:
+                        state.work.wait(lock);
+                        break;
+                    case Result::kLookAgainSoon:
+                        state.work.wait_for(lock, kLookAgain);
+                        break;
                 }
             }
         });

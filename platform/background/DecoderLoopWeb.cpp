@@ -1,11 +1,12 @@
 // Decoding in pieces between frames, for a page that has no threads.
 #include "platform/background/DecoderLoop.h"
-#include "platform/background/DecoderPieces.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/background/DecoderPieces.h"
 
 namespace kit {
 

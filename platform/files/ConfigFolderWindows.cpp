@@ -1,9 +1,9 @@
 // The settings folder on Windows: the player's roaming application data, as UTF-8.
+#include "platform/files/ConfigFolder.h"
+
 #include <windows.h>
 
 #include <cstdlib>
-
-#include "platform/files/ConfigFolder.h"
 
 namespace kit {
 

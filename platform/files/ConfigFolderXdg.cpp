@@ -1,7 +1,7 @@
 // The settings folder on desktops that follow the XDG base directories.
-#include <cstdlib>
-
 #include "platform/files/ConfigFolder.h"
+
+#include <cstdlib>
 
 namespace kit {
 

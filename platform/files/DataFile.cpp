@@ -105,8 +105,6 @@ int ReadDataLine(char* buffer, int bufferSize, FileHandle file) {
     return 0;
 }
 
-int CloseDataFile(FileHandle file) {
-    return Files().open.erase(file) ? 0 : -1;
-}
+int CloseDataFile(FileHandle file) { return Files().open.erase(file) ? 0 : -1; }
 
 void kit::CloseAllDataFiles() { Files().open.clear(); }

@@ -3,10 +3,10 @@
 // works; files are opened in binary mode, since text mode would turn CR LF into LF and stop at a Ctrl-Z.
 #include "platform/files/RegularFile.h"
 
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // UTF-8 names turned into the wide names Windows' file API takes.
-#include <windows.h>
-
 #include "platform/files/WidePath.h"
+
+#include <windows.h>
 
 namespace kit {
 

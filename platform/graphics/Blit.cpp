@@ -84,7 +84,8 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     }
 }
 
-[[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t f) {
+[[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                                          std::uint32_t f) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -95,7 +96,8 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     }
 }
 
-[[gnu::always_inline]] inline void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, std::uint32_t p) {
+[[gnu::always_inline]] inline void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                                               std::uint32_t p) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -139,12 +141,9 @@ std::uint32_t ClampParam(int param) { return static_cast<std::uint32_t>(std::cla
 
 }  // namespace
 
-Canvas CanvasOf(Image& image) {
-    return Canvas{image.pixels.data(), image.width, image.height, image.width};
-}
+Canvas CanvasOf(Image& image) { return Canvas{image.pixels.data(), image.width, image.height, image.width}; }
 
-KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb,
-                              Blend blend) {
+KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend) {
     Span span;
     if (!Clip(canvas, x1, y1, x2, y2, &span)) return;
     std::uint32_t* row = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
@@ -173,8 +172,7 @@ KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& 
     const bool margins = alpha && static_cast<int>(picture.visible.size()) == picture.height;
     const int sx = span.x - x;  // the first picture column drawn
     std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
-    const std::uint32_t* s = picture.pixels.data() +
-                             (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + sx;
+    const std::uint32_t* s = picture.pixels.data() + (static_cast<std::ptrdiff_t>(span.y) - y) * picture.width + sx;
     for (int j = 0; j < span.height; ++j, d += canvas.pitch, s += picture.width) {
         int from = 0;
         int to = span.width;
@@ -217,7 +215,8 @@ void FindVisibleColumns(Image& image) {
             end = std::min(first + blocks, image.width);
             first = end - blocks;
         }
-        image.visible[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+        image.visible[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first),
+                                                      static_cast<std::uint16_t>(end)};
     }
 }
 

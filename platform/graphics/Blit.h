@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/core/Image.h"
 #include "platform/Platform.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 
@@ -30,8 +30,7 @@ void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_
 
 // Draws `picture` with its top-left corner at (x, y). transparent: pictures with alpha are
 // blended by it, pictures without alpha leave pure black out; otherwise copied opaque.
-void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
-               Blend blend);
+void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent, Blend blend);
 
 // Fills image.visible from its pixels' alpha; done once for every picture and text drawn often.
 void FindVisibleColumns(Image& image);

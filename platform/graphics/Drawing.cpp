@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/core/HandleTable.h"
 #include "platform/Platform.h"
+#include "platform/core/HandleTable.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
 
@@ -59,8 +59,8 @@ int ReleasePicture(GraphHandle picture) { return State().pictures.Remove(picture
 int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
     const kit::Image* image = FindPicture(picture);
     if (!image) return -1;
-    kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image,
-                             transparent != 0, State().blend);
+    kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image, transparent != 0,
+                             State().blend);
     return 0;
 }
 

@@ -25,8 +25,7 @@ std::string MatchFile(const char* family, const char* requiredFamily) {
     const bool familyOk =
         !requiredFamily ||
         (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-         std::strncmp(reinterpret_cast<const char*>(matchedFamily), requiredFamily,
-                      std::strlen(requiredFamily)) == 0);
+         std::strncmp(reinterpret_cast<const char*>(matchedFamily), requiredFamily, std::strlen(requiredFamily)) == 0);
     if (familyOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
         file = reinterpret_cast<const char*>(path);
     FcPatternDestroy(match);

@@ -82,8 +82,7 @@ std::unique_ptr<Font> OpenFont(int size, int edge, bool italic) {
 }
 
 // Coverage (0..255) of each pixel of `text` rendered with `ttf`, in a w x h grid at (dx, dy).
-bool Coverage(TTF_Font* ttf, const std::string& text, int w, int h, int dx, int dy,
-              std::vector<std::uint8_t>* out) {
+bool Coverage(TTF_Font* ttf, const std::string& text, int w, int h, int dx, int dy, std::vector<std::uint8_t>* out) {
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return false;
     // SDL_ttf renders blended text in ARGB8888 already; convert only if a version does not.
@@ -140,8 +139,7 @@ const Font* LogFont() { return State().logFont.get(); }
 bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out) {
     int bodyW = 0;
     int bodyH = 0;
-    if (text.empty() || TTF_SizeUTF8(font.plain, text.c_str(), &bodyW, &bodyH) != 0 || bodyW <= 0)
-        return false;
+    if (text.empty() || TTF_SizeUTF8(font.plain, text.c_str(), &bodyW, &bodyH) != 0 || bodyW <= 0) return false;
     const int e = font.edge;
     const int w = bodyW + 2 * e;
     const int h = bodyH + 2 * e;
@@ -165,15 +163,15 @@ bool RenderText(const Font& font, const std::string& text, Color color, Color ed
 
 using kit::graphics::State;
 
-FontHandle CreateFontToHandle(const char* /*face*/, int size, int /*thickness*/, int fontType,
-                              int /*charSet*/, int edgeSize, int italic, FontHandle /*reuse*/) {
+FontHandle CreateFontToHandle(const char* /*face*/, int size, int /*thickness*/, int fontType, int /*charSet*/,
+                              int edgeSize, int italic, FontHandle /*reuse*/) {
     // Every face asked for is served by the one pop-style font file found at start-up.
     if (!State().ready || State().fonts.Count() >= kit::graphics::kMaxFonts) return -1;
     const int pixels = size <= 0 ? kit::graphics::kDefaultSize : std::min(size, kit::graphics::kMaxSize);
-    const int edge = fontType != kit::graphics::kEdgedFontType
-                         ? 0
-                         : std::clamp(edgeSize < 0 ? kit::graphics::kDefaultEdge : edgeSize, 0,
-                                      kit::graphics::kMaxEdge);
+    const int edge =
+        fontType != kit::graphics::kEdgedFontType
+            ? 0
+            : std::clamp(edgeSize < 0 ? kit::graphics::kDefaultEdge : edgeSize, 0, kit::graphics::kMaxEdge);
     auto font = kit::graphics::OpenFont(pixels, edge, italic != 0);
     if (!font) return -1;
     return State().fonts.Add(std::move(font));

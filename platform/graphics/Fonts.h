@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "platform/core/Image.h"
 #include "platform/Platform.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 
 class Font;  // the SDL_ttf objects of one kit font, defined in Fonts.cpp
 
-bool InitFonts();  // false when no font file can be opened
+bool InitFonts();      // false when no font file can be opened
 void ShutdownFonts();  // releases every font, the log's too
 const Font* FindFont(FontHandle handle);
 const Font* LogFont();  // 16 pixels, 1-pixel edge; not one of the game's 40 fonts

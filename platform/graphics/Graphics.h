@@ -7,8 +7,8 @@
 
 namespace kit::graphics {
 
-bool Init();       // fonts and the back buffer; false when text cannot be set up
-void Shutdown();   // releases every picture and font
+bool Init();          // fonts and the back buffer; false when text cannot be set up
+void Shutdown();      // releases every picture and font
 Image& BackBuffer();  // 640x480, persistent, never cleared by the kit
 // The frame as presented: the back buffer with the on-screen log drawn over it.
 // `out` has kScreenWidth x kScreenHeight pixels; rows are `pitchPixels` apart.

@@ -42,8 +42,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) return false;
     const long long pixels = static_cast<long long>(png.width) * png.height;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxPictureSide ||
-        png.height > kMaxPictureSide || pixels > kMaxPicturePixels) {
+    if (png.width == 0 || png.height == 0 || png.width > kMaxPictureSide || png.height > kMaxPictureSide ||
+        pixels > kMaxPicturePixels) {
         png_image_free(&png);
         return false;
     }

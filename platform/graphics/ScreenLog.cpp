@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/core/Trace.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Printf.h"
 #include "platform/graphics/Text.h"
-#include "platform/core/Trace.h"
 
 namespace kit::graphics {
 namespace {

@@ -22,8 +22,8 @@ TextCache& Cache() {
 
 }  // namespace
 
-void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font,
-              const std::string& text, Color color, Color edgeColor, Blend blend) {
+void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text, Color color,
+              Color edgeColor, Blend blend) {
     const TextKey key{cacheFont, color & 0xFFFFFFu, edgeColor & 0xFFFFFFu, text};
     const Image* image = Cache().Find(key);
     if (!image) {
@@ -40,8 +40,7 @@ void ClearTexts() { Cache().Clear(); }
 
 }  // namespace kit::graphics
 
-int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor,
-                     int /*vertical*/) {
+int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor, int /*vertical*/) {
     const kit::graphics::Font* f = kit::graphics::FindFont(font);
     if (!f || !text) return -1;
     kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
@@ -56,7 +55,7 @@ int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const cha
     va_start(args, format);
     const std::string text = kit::FormatV(format, args);
     va_end(args);
-    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
-                            0, kit::graphics::CurrentBlend());
+    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color, 0,
+                            kit::graphics::CurrentBlend());
     return 0;
 }

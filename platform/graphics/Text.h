@@ -12,8 +12,8 @@ class Font;
 
 // Draws `text` with its top-left corner (edge included) at (x, y), blended by its
 // anti-aliasing alpha. `cacheFont` names the font in the cache of rasterised texts.
-void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font,
-              const std::string& text, Color color, Color edgeColor, Blend blend);
+void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text, Color color,
+              Color edgeColor, Blend blend);
 void ForgetTexts(int cacheFont);  // the font was released
 void ClearTexts();
 

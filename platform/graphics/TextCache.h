@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/core/Image.h"
 #include "platform/Platform.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 

@@ -22,7 +22,8 @@ void CompositeText(const std::vector<std::uint8_t>& body, const std::vector<std:
         } else {
             std::uint32_t pixel = a << 24;
             for (int shift = 0; shift <= 16; shift += 8) {
-                const std::uint32_t c = (((bodyRgb >> shift) & 255u) * f + ((edgeRgb >> shift) & 255u) * (a - f) + a / 2) / a;
+                const std::uint32_t c =
+                    (((bodyRgb >> shift) & 255u) * f + ((edgeRgb >> shift) & 255u) * (a - f) + a / 2) / a;
                 pixel |= c << shift;
             }
             out[i] = pixel;

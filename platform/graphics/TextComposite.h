@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Image.h"
 #include "platform/Platform.h"
+#include "platform/core/Image.h"
 
 namespace kit::graphics {
 

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "platform/Headless.h"
-#include "platform/core/Image.h"
 #include "platform/audio/Audio.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/core/Backend.h"
-#include "platform/headless/FrameFiles.h"
-#include "platform/input/Input.h"
-#include "platform/headless/InputScript.h"
-#include "platform/headless/ResidentMemory.h"
+#include "platform/core/Image.h"
 #include "platform/core/Trace.h"
 #include "platform/core/TraceSink.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/headless/FrameFiles.h"
+#include "platform/headless/InputScript.h"
+#include "platform/headless/ResidentMemory.h"
+#include "platform/input/Input.h"
 
 namespace kit {
 namespace {
@@ -55,8 +55,10 @@ public:
     void Shutdown() override {}
 
 private:
-    std::vector<std::int16_t> mix_ = std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
-    std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    std::vector<std::int16_t> mix_ =
+        std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+    std::vector<std::uint32_t> frame_ =
+        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
 };
 
 int HeadlessBackend::Pump() {

@@ -4,7 +4,7 @@
 namespace kit {
 
 struct Resident {
-    long long nowKb = -1;   // -1: not known
+    long long nowKb = -1;  // -1: not known
     long long peakKb = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/headless/ResidentMemory.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 
 namespace kit {

@@ -68,37 +68,39 @@ void Open() {
 void Handle(const SDL_Event& event) {
     if (!State().opened) return;
     switch (event.type) {
-    case SDL_JOYDEVICEADDED:
-        OpenFirstPad();
-        break;
-    case SDL_JOYDEVICEREMOVED:
-        if (State().firstPad && SDL_JoystickInstanceID(State().firstPad) == event.jdevice.which) {
-            SDL_JoystickClose(State().firstPad);
-            State().firstPad = nullptr;
-            input::SetPadAxis(std::nullopt);
-            OpenFirstPad();  // another pad may still be plugged in
-        }
-        break;
-    case SDL_JOYAXISMOTION:
-        if (State().firstPad && SDL_JoystickInstanceID(State().firstPad) == event.jaxis.which && event.jaxis.axis == 0)
-            input::SetPadAxis(event.jaxis.value);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        OpenController(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        std::erase_if(State().controllers, [&](SDL_GameController* controller) {
-            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != event.cdevice.which) return false;
-            SDL_GameControllerClose(controller);
-            return true;
-        });
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-        // Pressed and released between two passes still counts once.
-        input::TapKey(KeyForButton(event.cbutton.button));
-        break;
-    default:
-        break;
+        case SDL_JOYDEVICEADDED:
+            OpenFirstPad();
+            break;
+        case SDL_JOYDEVICEREMOVED:
+            if (State().firstPad && SDL_JoystickInstanceID(State().firstPad) == event.jdevice.which) {
+                SDL_JoystickClose(State().firstPad);
+                State().firstPad = nullptr;
+                input::SetPadAxis(std::nullopt);
+                OpenFirstPad();  // another pad may still be plugged in
+            }
+            break;
+        case SDL_JOYAXISMOTION:
+            if (State().firstPad && SDL_JoystickInstanceID(State().firstPad) == event.jaxis.which &&
+                event.jaxis.axis == 0)
+                input::SetPadAxis(event.jaxis.value);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(State().controllers, [&](SDL_GameController* controller) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != event.cdevice.which)
+                    return false;
+                SDL_GameControllerClose(controller);
+                return true;
+            });
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // Pressed and released between two passes still counts once.
+            input::TapKey(KeyForButton(event.cbutton.button));
+            break;
+        default:
+            break;
     }
 }
 

@@ -5,11 +5,11 @@
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundCache.h"
+#include "platform/core/Backend.h"
 #include "platform/files/DataFiles.h"
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
-#include "platform/core/Backend.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ std::unique_ptr<kit::Backend>& Current() {
 
 int InitPlatform() {
     if (Current()) return -1;
-    std::unique_ptr<kit::Backend> backend =
-        kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
+    std::unique_ptr<kit::Backend> backend = kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
     // Without fonts the game still runs; its texts are simply missing.
     kit::graphics::Init();
     if (!backend->Init()) {

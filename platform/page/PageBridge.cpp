@@ -8,8 +8,8 @@
 // While the tab is hidden no animation frame comes, so the game stands still.
 EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
-    return await new Promise(resolve => {
-        const tick = time => {
+    return await new Promise(resolve = > {
+        const tick = time = > {
             if (Module.lorimellStarted && time >= dueMs) {
                 if (Module.beforePass) Module.beforePass(Module.framesPresented + 1);
                 resolve(time);

@@ -1,8 +1,9 @@
 // The pacer's clock and sleep on POSIX: the monotonic clock and absolute-deadline sleeps.
 #include "platform/timing/FramePacer.h"
 
-#include <cerrno>
 #include <time.h>
+
+#include <cerrno>
 
 namespace kit {
 

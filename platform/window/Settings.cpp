@@ -1,8 +1,8 @@
 // The set-up calls made before InitPlatform; they only record what the window will be.
 #include "platform/window/Settings.h"
 
-#include "platform/core/Image.h"
 #include "platform/Platform.h"
+#include "platform/core/Image.h"
 
 namespace kit {
 namespace {

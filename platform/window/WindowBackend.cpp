@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Image.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PngImage.h"
-#include "platform/core/Backend.h"
-#include "platform/timing/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/Pads.h"
+#include "platform/timing/FramePacer.h"
 #include "platform/window/PictureFit.h"
 #include "platform/window/Settings.h"
 #include "platform/window/VideoDriver.h"
@@ -95,8 +95,8 @@ bool WindowBackend::Init() {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     kScreenWidth, kScreenHeight);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
         if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // until a whole multiple
     }
     if (!texture_) {
@@ -126,7 +126,8 @@ void WindowBackend::Place() {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     SDL_GetDisplayUsableBounds(display, &usable);
-    const int scale = WindowScale(static_cast<int>(usable.w * pixelsPerPoint), static_cast<int>(usable.h * pixelsPerPoint));
+    const int scale =
+        WindowScale(static_cast<int>(usable.w * pixelsPerPoint), static_cast<int>(usable.h * pixelsPerPoint));
     choice_.width = static_cast<int>(std::lround(scale * kScreenWidth / pixelsPerPoint));
     choice_.height = static_cast<int>(std::lround(scale * kScreenHeight / pixelsPerPoint));
     choice_.fullScreen = !Settings().windowed;
@@ -180,35 +181,48 @@ void WindowBackend::SetIcon() {
 
 void WindowBackend::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        closed_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;  // a page's tab in the background, too
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: NoteWindowSize(); break;
-        default: break;
-        }
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        HandleKey(event.key);
-        break;
-    case SDL_AUDIODEVICEREMOVED:
-        if (!event.adevice.iscapture && audio::HasDevice()) {
-            audio::DeviceLost();
-            silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
-        }
-        break;
-    default:
-        pads::Handle(event);
-        break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimised_ = true;
+                    break;  // a page's tab in the background, too
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    closed_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    NoteWindowSize();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        case SDL_AUDIODEVICEREMOVED:
+            if (!event.adevice.iscapture && audio::HasDevice()) {
+                audio::DeviceLost();
+                silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+            }
+            break;
+        default:
+            pads::Handle(event);
+            break;
     }
 }
 

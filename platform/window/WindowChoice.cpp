@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/files/RegularFile.h"
 #include "platform/files/ConfigFolder.h"
+#include "platform/files/RegularFile.h"
 
 namespace kit {
 namespace {

@@ -68,8 +68,9 @@ std::string FirstMatch(const std::string& path, const std::string& pattern) {
 }
 
 TEST(Version, MetainfoAndChangelogNameTheBuildsVersion) {
-    EXPECT_EQ(FirstMatch(LORIMELL_SOURCE_DIR "/xdg/io.github.lorimell.Catch.metainfo.xml", "<release version=\"([^\"]+)\""),
-              LORIMELL_VERSION);
+    EXPECT_EQ(
+        FirstMatch(LORIMELL_SOURCE_DIR "/xdg/io.github.lorimell.Catch.metainfo.xml", "<release version=\"([^\"]+)\""),
+        LORIMELL_VERSION);
     EXPECT_EQ(FirstMatch(LORIMELL_SOURCE_DIR "/CHANGELOG.md", "\n## \\[([^\\]]+)\\]"), LORIMELL_VERSION);
 }
 

@@ -34,7 +34,8 @@ int WhiteInPromptBand() {
     const kit::Image& screen = kit::graphics::BackBuffer();
     int count = 0;
     for (int y = 440; y < 470; ++y)
-        for (int x = 0; x < 640; ++x) count += (screen.pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF) == 0xFFFFFF;
+        for (int x = 0; x < 640; ++x)
+            count += (screen.pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF) == 0xFFFFFF;
     return count;
 }
 

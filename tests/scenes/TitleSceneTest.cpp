@@ -30,10 +30,9 @@ protected:
 TEST_F(TitleScene, EscapeBeforeTheFirstFrameEndsAtOnceAfterTheMusicStarted) {
     const auto run = RunSim(dir_.path(), "1 escape\n", 100);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{"volume data/sound/decision.mp3 150",
-                                                          "volume data/sound/cancel.mp3 150",
-                                                          "position data/bgm/title.mp3 213884",
-                                                          "start data/bgm/title.mp3 3 0", "exit 0"}));
+    EXPECT_EQ(TraceAt(run, 0), (std::vector<std::string>{
+                                   "volume data/sound/decision.mp3 150", "volume data/sound/cancel.mp3 150",
+                                   "position data/bgm/title.mp3 213884", "start data/bgm/title.mp3 3 0", "exit 0"}));
 }
 
 TEST_F(TitleScene, ExitDrawsOneMoreFrame) {

@@ -84,9 +84,9 @@ void WriteGameData(const std::filesystem::path& dir) {
     WriteSolidPng(image / "cloud.png", 200, 100, 0xC0FFFFFF);
     WriteSolidPng(image / "allow.png", 116, 60, 0xFFFFFF00);
     WriteSolidPng(image / "extra.png", 100, 32, 0xFF8000FF);
-    for (const char* sound : {"bgm/title.mp3", "bgm/stage.mp3", "bgm/ending.mp3", "bgm/gameover.mp3",
-                              "sound/decision.mp3", "sound/cancel.mp3", "sound/clear.mp3",
-                              "sound/item_get.wav", "sound/miss.wav"})
+    for (const char* sound :
+         {"bgm/title.mp3", "bgm/stage.mp3", "bgm/ending.mp3", "bgm/gameover.mp3", "sound/decision.mp3",
+          "sound/cancel.mp3", "sound/clear.mp3", "sound/item_get.wav", "sound/miss.wav"})
         WriteWav(dir / "data" / sound, 2, 44100, Constant(44100, 1000));
 }
 

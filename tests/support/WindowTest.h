@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <string>
@@ -30,8 +29,8 @@ protected:
     virtual DesktopOptions DesktopWanted() const { return {}; }
 
     void SetUp() override {
-        ASSERT_TRUE(display_.Start(dir_.path(), DesktopWanted()))
-            << "the desktop did not start\n" << display_.Messages();
+        ASSERT_TRUE(display_.Start(dir_.path(), DesktopWanted())) << "the desktop did not start\n"
+                                                                  << display_.Messages();
         WriteGameData(dir_.path());
     }
     void TearDown() override {

@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -29,7 +29,9 @@ constexpr std::uint32_t kFacingLeft = 0xFF8000;
 constexpr std::uint32_t kFacingRight = 0x00FF80;
 
 // Read while the game draws: a pixel is either this frame's or the last one's, both whole.
-std::uint32_t Pixel(int x, int y) { return kit::graphics::BackBuffer().pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF; }
+std::uint32_t Pixel(int x, int y) {
+    return kit::graphics::BackBuffer().pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFF;
+}
 
 // The girl's left edge and the way she faces, from her solid-coloured fixture pictures.
 struct Girl {

@@ -2,7 +2,6 @@
 // DISPLAY and HOME set): caption, size, the title screen on screen, Escape quitting with 0;
 // and, with no display to be had, the one-line message and exit code 1.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,12 +113,11 @@ TEST_P(WithoutDisplay, SaysSoAndExitsWithOneLeavingNothingRunning) {
     EXPECT_FALSE(fixtures::GroupAlive(game)) << "a process was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, WithoutDisplay,
-    ::testing::Values(NoDisplay{"NothingSet", {}},
-                      NoDisplay{"DisplayWithNoServer", {"DISPLAY=:1999"}},
-                      // A player naming a driver that shows nothing is refused too.
-                      NoDisplay{"OffscreenAskedFor", {"SDL_VIDEODRIVER=offscreen"}}),
-    fixtures::RowName());
+INSTANTIATE_TEST_SUITE_P(Sessions, WithoutDisplay,
+                         ::testing::Values(NoDisplay{"NothingSet", {}},
+                                           NoDisplay{"DisplayWithNoServer", {"DISPLAY=:1999"}},
+                                           // A player naming a driver that shows nothing is refused too.
+                                           NoDisplay{"OffscreenAskedFor", {"SDL_VIDEODRIVER=offscreen"}}),
+                         fixtures::RowName());
 
 }  // namespace

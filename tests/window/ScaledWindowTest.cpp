@@ -2,7 +2,6 @@
 // DISPLAY and HOME set: its first size, the picture scaled into it, Alt+Enter and F11 to
 // full screen and back, the choice found again at the next start, a damaged choice file.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -123,9 +122,9 @@ protected:
 struct Desktop {
     const char* name;
     int width, height;
-    Geometry window;     // where the window opens
-    Geometry picture;    // where the picture lies in full screen
-    int fullScreenScale; // 0: not a whole multiple, smoothed
+    Geometry window;      // where the window opens
+    Geometry picture;     // where the picture lies in full screen
+    int fullScreenScale;  // 0: not a whole multiple, smoothed
 };
 
 class OnDesktop : public GameWindow, public ::testing::WithParamInterface<Desktop> {
@@ -147,8 +146,9 @@ TEST_P(OnDesktop, OpensAtAWholeMultipleAndSwitchesToFullScreenAndBack) {
     const Geometry& area = desktop.picture;
     const Picture screen = ShotShowingTitle("root", area);
     ASSERT_EQ(screen.width, desktop.width);
-    for (const auto& [x, y] : {std::pair{area.x - 1, desktop.height / 2}, std::pair{area.x + area.width, desktop.height / 2},
-                               std::pair{0, 0}, std::pair{desktop.width - 1, desktop.height - 1}})
+    for (const auto& [x, y] :
+         {std::pair{area.x - 1, desktop.height / 2}, std::pair{area.x + area.width, desktop.height / 2},
+          std::pair{0, 0}, std::pair{desktop.width - 1, desktop.height - 1}})
         EXPECT_EQ(screen.At(x, y), 0u) << "black bars at " << x << "," << y;
     if (desktop.fullScreenScale > 0) {
         EXPECT_EQ(DifferencesFromTitle(screen, area.x, area.y, desktop.fullScreenScale), 0);
@@ -204,7 +204,8 @@ TEST_P(WithDamagedChoice, OpensTheDefaultWindowAndPlays) {
     PressKeys("F11");  // a change: the file is written afresh
     ASSERT_TRUE(GeometryBecomes({0, 0, 2560, 1440})) << WindowGeometry();
     if (!GetParam().folder) {
-        const std::string written = "# LORIMELL CATCH! remembers its window here\nfullscreen 1\nwidth 1280\nheight 960\n";
+        const std::string written =
+            "# LORIMELL CATCH! remembers its window here\nfullscreen 1\nwidth 1280\nheight 960\n";
         EXPECT_TRUE(WaitFor([&] { return ChoiceFile() == written; })) << ChoiceFile();
     }
     EXPECT_EQ(QuitWithEscape(), 0);
@@ -217,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"ZeroSize", "fullscreen 0\nwidth 0\nheight 0\n", false},
                       DamagedFile{"HugeSize", "fullscreen 1\nwidth 100000\nheight 100000\n", false},
                       DamagedFile{"FitsNoDisplay", "fullscreen 0\nwidth 4000\nheight 3000\n", false},
-                      DamagedFile{"CutShort", "fullscreen 1\nwidth 12", false},
-                      DamagedFile{"AFolder", "", true}),
+                      DamagedFile{"CutShort", "fullscreen 1\nwidth 12", false}, DamagedFile{"AFolder", "", true}),
     fixtures::RowName());
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "stage/EventList.h"
 #include "stage/StageTimes.h"
 
-
 // The x range she can stand in, found by walking her into both walls with the stage's steering.
 struct Ground {
     int left = 0;

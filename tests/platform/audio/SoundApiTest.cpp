@@ -79,9 +79,12 @@ TEST_F(SoundApi, OperationsOnLiveSoundsAreTracedWithTheLoadedPath) {
     StopSound(sound);
     CloseTrace();
     const std::vector<std::string> expected = {
-        "42 volume " + path + " 150",   "42 position " + path + " 213884",
-        "42 start " + path + " 3 0",    "42 start " + path + " 1 1",
-        "42 stop " + path,              "43 volume " + path + " -4",
+        "42 volume " + path + " 150",
+        "42 position " + path + " 213884",
+        "42 start " + path + " 3 0",
+        "42 start " + path + " 1 1",
+        "42 stop " + path,
+        "43 volume " + path + " -4",
     };
     EXPECT_EQ(TraceLines(tracePath), expected);
 }

@@ -1,6 +1,4 @@
 // Decoding sound files: exact WAV samples, conversion, MP3, and refusal of broken files.
-#include "platform/audio/SoundDecode.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundDecode.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WavFile.h"
 
@@ -82,27 +81,32 @@ std::vector<std::uint8_t> WavBytes(int frames, std::uint32_t claimed = 0) {
 
 const BrokenFile kBrokenFiles[] = {
     {"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }},
-    {"Text", [] {
+    {"Text",
+     [] {
          const std::string text = "this is not a sound, just some words in a file\r\n";
          return std::vector<std::uint8_t>(text.begin(), text.end());
      }},
-    {"WavCutInItsHeader", [] {
+    {"WavCutInItsHeader",
+     [] {
          auto bytes = WavBytes(100);
          bytes.resize(30);
          return bytes;
      }},
     {"WavWithoutSamples", [] { return WavBytes(0); }},
-    {"WavClaimingDataItLacks", [] {
+    {"WavClaimingDataItLacks",
+     [] {
          auto bytes = WavBytes(100, 400);
          bytes.resize(44);
          return bytes;
      }},
-    {"WavAtAnAbsurdRate", [] {
+    {"WavAtAnAbsurdRate",
+     [] {
          const std::string path = fixtures::TempFile("fast.wav").string();
          fixtures::WriteWav(path, 1, 5840704, std::vector<std::int16_t>(800, 1000));
          return fixtures::ReadBytes(path);
      }},
-    {"Mp3CutInsideItsFirstFrame", [] {
+    {"Mp3CutInsideItsFirstFrame",
+     [] {
          auto bytes = fixtures::ReadBytes(kToneMp3);
          bytes.resize(80);  // its first frame is 104 bytes long
          return bytes;

@@ -8,8 +8,8 @@
 namespace kit::test {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 constexpr int kLength = 300;  // frames of the ramp sound
 

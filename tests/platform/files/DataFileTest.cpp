@@ -43,7 +43,8 @@ TEST(DataFile, SplitsLinesByTheRules) {
         {"CR CR LF", "a\r\r\n", {"a\r"}},
         {"exactly 254 bytes", a254 + "\r\nz\r\n", {a254, "z"}},
         {"255 bytes split", a254 + "b\r\n", {a254, "b"}},
-        {"long LF-only file in pieces", std::string(300, 'x') + "\n",
+        {"long LF-only file in pieces",
+         std::string(300, 'x') + "\n",
          {std::string(254, 'x'), std::string(46, 'x') + "\n"}},
     };
     for (const LineCase& c : cases) EXPECT_EQ(ReadAllLines(c.contents), c.lines) << c.name;

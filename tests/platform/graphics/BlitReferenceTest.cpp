@@ -62,9 +62,13 @@ Image RandomPicture(std::mt19937& random, int width, int height, bool hasAlpha) 
             std::uint32_t a = 255;
             if (hasAlpha) {
                 const std::uint32_t kind = byte(random) % 8;
-                a = x < from || x >= to ? (kind == 0 ? byte(random) : 0u) : kind < 5 ? 255u : kind == 5 ? 0u : byte(random);
+                a = x < from || x >= to ? (kind == 0 ? byte(random) : 0u)
+                    : kind < 5          ? 255u
+                    : kind == 5         ? 0u
+                                        : byte(random);
             }
-            const std::uint32_t rgb = byte(random) % 5 == 0 ? 0u : (byte(random) << 16) | (byte(random) << 8) | byte(random);
+            const std::uint32_t rgb =
+                byte(random) % 5 == 0 ? 0u : (byte(random) << 16) | (byte(random) << 8) | byte(random);
             picture.pixels[static_cast<std::size_t>(y) * width + x] = (a << 24) | rgb;
         }
     }
@@ -145,7 +149,8 @@ TEST(BlitReference, AdditiveFillsMatchPerPixelFormula) {
 }
 
 TEST(BlitReference, VisibleColumnsBoundTheNonTransparentPixels) {
-    Image picture{5, 3, true, {0x00FFFFFF, 0x01000000, 0, 0xFF000000, 0, 0, 0, 0, 0, 0, 0x80000000, 0, 0, 0, 0x00123456}};
+    Image picture{
+        5, 3, true, {0x00FFFFFF, 0x01000000, 0, 0xFF000000, 0, 0, 0, 0, 0, 0, 0x80000000, 0, 0, 0, 0x00123456}};
     FindVisibleColumns(picture);
     ASSERT_EQ(picture.visible.size(), 3u);
     EXPECT_EQ(picture.visible[0].first, 1);

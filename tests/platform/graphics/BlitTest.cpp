@@ -1,10 +1,10 @@
 // The pixel arithmetic of fills and picture copies: blend formulas, colour key, clipping.
-#include "platform/graphics/Blit.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/graphics/Blit.h"
 
 namespace kit::graphics {
 namespace {
@@ -32,8 +32,8 @@ TEST(Blit, AlphaBlendMatchesRoundedFormulaForEveryAlpha) {
     for (std::uint32_t a = 0; a <= 255; ++a)
         for (const std::uint32_t s : src)
             for (const std::uint32_t d : dst) {
-                const std::uint32_t got = DrawOne(Rgb(d, 255 - d, d / 2), (a << 24) | Rgb(s, 255 - s, s / 3), true,
-                                                  true, Blend{});
+                const std::uint32_t got =
+                    DrawOne(Rgb(d, 255 - d, d / 2), (a << 24) | Rgb(s, 255 - s, s / 3), true, true, Blend{});
                 ASSERT_EQ(got, Rgb(Reference(s, d, a), Reference(255 - s, 255 - d, a), Reference(s / 3, d / 2, a)))
                     << "a=" << a << " s=" << s << " d=" << d;
             }
@@ -111,8 +111,15 @@ TEST(Blit, FillRectRightAndBottomEdgesExclusiveAndClipped) {
         int expectedCount;
     };
     const Case cases[] = {
-        {1, 1, 3, 2, 2},        {0, 0, 8, 6, 48},     {-5, -5, 2, 2, 4},     {6, 4, 100, 100, 4},
-        {3, 3, 3, 5, 0},        {4, 4, 2, 5, 0},      {8, 0, 9, 6, 0},       {-2147483647, 0, 2147483647, 1, 8}, {-2147483647 - 1, 5, 1, 6, 1},
+        {1, 1, 3, 2, 2},
+        {0, 0, 8, 6, 48},
+        {-5, -5, 2, 2, 4},
+        {6, 4, 100, 100, 4},
+        {3, 3, 3, 5, 0},
+        {4, 4, 2, 5, 0},
+        {8, 0, 9, 6, 0},
+        {-2147483647, 0, 2147483647, 1, 8},
+        {-2147483647 - 1, 5, 1, 6, 1},
     };
     for (const Case& c : cases) {
         Image screen = Solid(8, 6, 0, false);
@@ -131,9 +138,18 @@ TEST(Blit, FillRectRightAndBottomEdgesExclusiveAndClipped) {
 
 TEST(Blit, PictureClippedAtEveryScreenEdge) {
     Image picture(Solid(4, 3, 0, true));
-    for (int i = 0; i < 12; ++i) picture.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i + 1);
-    const int positions[][2] = {{-2, -1}, {6, 4},  {-3, 5}, {7, -2}, {2, 2},
-                               {-4, 0},  {8, 0},  {0, 6},  {-2147483647 - 1, 0}, {2147483647, 2147483647}};
+    for (int i = 0; i < 12; ++i)
+        picture.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i + 1);
+    const int positions[][2] = {{-2, -1},
+                                {6, 4},
+                                {-3, 5},
+                                {7, -2},
+                                {2, 2},
+                                {-4, 0},
+                                {8, 0},
+                                {0, 6},
+                                {-2147483647 - 1, 0},
+                                {2147483647, 2147483647}};
     for (const auto& pos : positions) {
         Image screen = Solid(8, 6, 0, false);
         DrawImage(CanvasOf(screen), pos[0], pos[1], picture, true, Blend{});
@@ -154,7 +170,8 @@ TEST(Blit, CanvasPitchIsHonoured) {
     const Canvas canvas{memory.data(), 4, 2, 10};
     FillRect(canvas, 0, 0, 100, 100, 0x010203, Blend{});
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 10; ++x) EXPECT_EQ(memory[static_cast<std::size_t>(y) * 10 + x], x < 4 ? 0x010203u : 0x777777u);
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(memory[static_cast<std::size_t>(y) * 10 + x], x < 4 ? 0x010203u : 0x777777u);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ TEST_F(Drawing, PicturesDrawByTheirKindAndFlag) {
         int y;
         std::uint32_t second;
     };
-    const Case cases[] = {{withAlpha, 1, 0, 0x404040}, {withAlpha, 0, 1, 0x00FF00},
-                          {withoutAlpha, 1, 2, 0x404040}, {withoutAlpha, 0, 3, 0x000000}};
+    const Case cases[] = {{withAlpha, 1, 0, 0x404040},
+                          {withAlpha, 0, 1, 0x00FF00},
+                          {withoutAlpha, 1, 2, 0x404040},
+                          {withoutAlpha, 0, 3, 0x000000}};
     for (const Case& c : cases) {
         EXPECT_EQ(DrawPicture(10, c.y, c.picture, c.flag), 0);
         EXPECT_EQ(Pixel(10, c.y), 0xFF0000u);

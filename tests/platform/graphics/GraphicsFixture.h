@@ -20,9 +20,7 @@ protected:
     void TearDown() override { graphics::Shutdown(); }
 
     static Image& Screen() { return graphics::BackBuffer(); }
-    static std::uint32_t Pixel(int x, int y) {
-        return Screen().pixels[static_cast<std::size_t>(y) * kScreenWidth + x];
-    }
+    static std::uint32_t Pixel(int x, int y) { return Screen().pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
 };
 
 }  // namespace kit::test

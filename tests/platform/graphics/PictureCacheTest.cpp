@@ -1,6 +1,4 @@
 // Pictures shared between loads, decoded again when their file changes, and decoded ahead.
-#include "platform/graphics/PictureCache.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "GraphicsFixture.h"
 #include "PngFixture.h"
 #include "platform/Platform.h"
+#include "platform/graphics/PictureCache.h"
 
 namespace kit::test {
 namespace {

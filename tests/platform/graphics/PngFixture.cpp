@@ -14,18 +14,25 @@ namespace {
 
 int Channels(PngKind kind) {
     switch (kind) {
-        case PngKind::Rgba: return 4;
-        case PngKind::Rgb: return 3;
-        default: return 1;
+        case PngKind::Rgba:
+            return 4;
+        case PngKind::Rgb:
+            return 3;
+        default:
+            return 1;
     }
 }
 
 int ColorType(PngKind kind) {
     switch (kind) {
-        case PngKind::Rgba: return PNG_COLOR_TYPE_RGBA;
-        case PngKind::Rgb: return PNG_COLOR_TYPE_RGB;
-        case PngKind::Palette: return PNG_COLOR_TYPE_PALETTE;
-        default: return PNG_COLOR_TYPE_GRAY;
+        case PngKind::Rgba:
+            return PNG_COLOR_TYPE_RGBA;
+        case PngKind::Rgb:
+            return PNG_COLOR_TYPE_RGB;
+        case PngKind::Palette:
+            return PNG_COLOR_TYPE_PALETTE;
+        default:
+            return PNG_COLOR_TYPE_GRAY;
     }
 }
 
@@ -49,8 +56,8 @@ std::vector<unsigned char> EncodePng(const PngFixture& f) {
                  ColorType(f.kind), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (const std::uint32_t c : f.palette)
-        palette.push_back(png_color{static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8),
-                                    static_cast<png_byte>(c)});
+        palette.push_back(
+            png_color{static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     std::vector<png_byte> alphas(f.transparency.begin(), f.transparency.end());
     png_color_16 grey{};

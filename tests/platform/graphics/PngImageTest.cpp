@@ -1,12 +1,11 @@
 // Decoding the PNG kinds the game's pictures may come in, and refusing broken ones.
-#include "platform/graphics/PngImage.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "PngFixture.h"
+#include "platform/graphics/PngImage.h"
 
 namespace kit {
 namespace {
@@ -48,12 +47,15 @@ TEST(PngImage, DecodesEveryKindToStraightArgb) {
     }
 }
 
-std::vector<unsigned char> SmallPng() { return test::EncodePng({PngKind::Rgb, 2, 2, 8, std::vector<std::uint16_t>(12, 9), {}, {}}); }
+std::vector<unsigned char> SmallPng() {
+    return test::EncodePng({PngKind::Rgb, 2, 2, 8, std::vector<std::uint16_t>(12, 9), {}, {}});
+}
 
 // The PNG's IHDR with new dimensions and a matching CRC, so only our own limit can refuse it.
 std::vector<unsigned char> WithDimensions(std::vector<unsigned char> png, std::uint32_t w, std::uint32_t h) {
     const auto put = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) png[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            png[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (24 - 8 * i));
     };
     put(16, w);
     put(20, h);

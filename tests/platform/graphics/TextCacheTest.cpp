@@ -1,21 +1,23 @@
 // The cache of rasterised texts: keys, least-recently-used eviction and its bounds.
-#include "platform/graphics/TextCache.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/graphics/TextCache.h"
+
 namespace kit::graphics {
 namespace {
 
-Image Sized(int pixels) { return Image{pixels, 1, true, std::vector<std::uint32_t>(static_cast<std::size_t>(pixels), 1)}; }
+Image Sized(int pixels) {
+    return Image{pixels, 1, true, std::vector<std::uint32_t>(static_cast<std::size_t>(pixels), 1)};
+}
 
 TEST(TextCache, EveryPartOfTheKeyCounts) {
     TextCache cache(10, 1 << 20);
     cache.Insert({1, 0xFF, 0, "A"}, Sized(1));
     EXPECT_NE(cache.Find({1, 0xFF, 0, "A"}), nullptr);
-    const TextKey others[] = {{2, 0xFF, 0, "A"}, {1, 0xFE, 0, "A"}, {1, 0xFF, 1, "A"}, {1, 0xFF, 0, "B"},
-                              {1, 0xFF, 0, "A "}};
+    const TextKey others[] = {
+        {2, 0xFF, 0, "A"}, {1, 0xFE, 0, "A"}, {1, 0xFF, 1, "A"}, {1, 0xFF, 0, "B"}, {1, 0xFF, 0, "A "}};
     for (const TextKey& key : others) EXPECT_EQ(cache.Find(key), nullptr) << key.text;
 }
 

@@ -1,11 +1,11 @@
 // Text compositing against the plain rounded formula, on random body and edge coverage.
-#include "platform/graphics/TextComposite.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "platform/graphics/TextComposite.h"
 
 namespace kit::graphics {
 namespace {

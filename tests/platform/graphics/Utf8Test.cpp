@@ -1,7 +1,7 @@
 // Decoding UTF-8 within a byte length.
-#include "platform/graphics/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/graphics/Utf8.h"
 
 namespace kit {
 namespace {

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "platform/input/Input.h"
 #include "platform/headless/InputScript.h"
+#include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 
 namespace {
 
 TEST(KeyMap, GameKeysHaveTheirDirectInputCodes) {
-    const std::pair<const char*, int> keys[] = {{"escape", 1}, {"enter", 28}, {"up", 200}, {"down", 208},
+    const std::pair<const char*, int> keys[] = {{"escape", 1}, {"enter", 28},  {"up", 200}, {"down", 208},
                                                 {"left", 203}, {"right", 205}, {"kp4", 75}, {"kp6", 77}};
     for (const auto& [name, code] : keys) EXPECT_EQ(kit::KeyCodeForName(name), code) << name;
     EXPECT_EQ(kit::KeyCodeForName("nosuchkey"), 0);
@@ -28,8 +28,8 @@ TEST(Input, KeysAndPadMergeIntoPadBits) {
     kit::input::ReleaseAllKeys();
     EXPECT_EQ(IsKeyDown(kKeyNumPad4), 0);
 
-    const std::pair<int, int> axes[] = {{0, 0}, {8000, 0}, {-8000, 0}, {20000, kPadRight}, {-32768, kPadLeft},
-                                        {32767, kPadRight}};
+    const std::pair<int, int> axes[] = {
+        {0, 0}, {8000, 0}, {-8000, 0}, {20000, kPadRight}, {-32768, kPadLeft}, {32767, kPadRight}};
     for (const auto& [axis, bits] : axes) {
         kit::input::SetPadAxis(axis);
         EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), bits) << axis;
@@ -97,7 +97,8 @@ TEST(InputScript, ReadsEveryKindOfLine) {
 }
 
 TEST(InputScript, RejectsMalformedLinesNamingThem) {
-    const char* bad[] = {"x enter", "-1 enter", "3 jump", "3 pad", "3 pad 40000", "3 blur -5", "3 wait -1", "3 wait", "3 close now", "3 tap", "3 tap jump"};
+    const char* bad[] = {"x enter",   "-1 enter", "3 jump",      "3 pad", "3 pad 40000", "3 blur -5",
+                         "3 wait -1", "3 wait",   "3 close now", "3 tap", "3 tap jump"};
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(kit::ParseInputScript(std::string("1 up\n") + line + "\n", &error)) << line;

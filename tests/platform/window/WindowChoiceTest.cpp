@@ -10,8 +10,8 @@
 namespace {
 
 TEST(WindowChoice, ReadsBackWhatItWrites) {
-    for (const kit::WindowChoice& choice : {kit::WindowChoice{false, 1280, 960}, kit::WindowChoice{true, 640, 480},
-                                            kit::WindowChoice{false, 1, 16384}}) {
+    for (const kit::WindowChoice& choice :
+         {kit::WindowChoice{false, 1280, 960}, kit::WindowChoice{true, 640, 480}, kit::WindowChoice{false, 1, 16384}}) {
         const auto read = kit::ParseWindowChoice(kit::FormatWindowChoice(choice));
         ASSERT_TRUE(read) << kit::FormatWindowChoice(choice);
         EXPECT_EQ(read->fullScreen, choice.fullScreen);
@@ -24,16 +24,16 @@ TEST(WindowChoice, ReadsBackWhatItWrites) {
 TEST(WindowChoice, DamagedOrAbsurdContentsAreIgnored) {
     const std::string damaged[] = {
         "",
-        "fullscreen 0\nwidth 1280\n",                         // a line missing
-        "fullscreen 0\nwidth 0\nheight 960\n",                // no size at all
-        "fullscreen 0\nwidth 100000\nheight 100000\n",        // no display is that large
+        "fullscreen 0\nwidth 1280\n",                   // a line missing
+        "fullscreen 0\nwidth 0\nheight 960\n",          // no size at all
+        "fullscreen 0\nwidth 100000\nheight 100000\n",  // no display is that large
         "fullscreen 0\nwidth -640\nheight 480\n",
         "fullscreen 2\nwidth 640\nheight 480\n",
-        "fullscreen 0\nwidth 640\nwidth 800\nheight 480\n",   // twice
+        "fullscreen 0\nwidth 640\nwidth 800\nheight 480\n",  // twice
         "fullscreen 0\nwidth 640px\nheight 480\n",
         "fullscreen 0\nwidth 99999999999999999999\nheight 480\n",
         "fullscreen 0 1\nwidth 640\nheight 480\n",
-        "fullscreen 0\nwidth 640\nheight 480\nvolume 11\n",   // nothing else belongs here
+        "fullscreen 0\nwidth 640\nheight 480\nvolume 11\n",  // nothing else belongs here
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
         std::string("fullscreen 0\nwidth 640\0\nheight 480\n", 34),
     };
