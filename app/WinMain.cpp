@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The frame loop: one current scene, advanced, asked and presented once per pass.
 #include "app/WinMain.h"
 

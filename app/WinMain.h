@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game's entry: set-up of the kit, the frame loop over the current scene, shut-down.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sound: the kit's LoadSound vs SDL_mixer's loaders on the stage music, and the kit's mixer.
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Data paths and file reading for the benchmarks.
 #include "bench/BenchData.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The busy course and the scratch game folder it is played in.
 #include "bench/BusyCourse.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A course of our own for timing the real stage at a busy moment, in a scratch game folder.
 #pragma once
 

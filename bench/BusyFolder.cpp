@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // busy-folder DIR [miss]: writes a game folder holding the busy course, for lorimell-sim runs.
 #include <cstdio>
 #include <cstring>

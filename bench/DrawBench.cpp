@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Drawing: the busy stage frame through the kit vs SDL's software renderer, and the memory floor.
 #include <benchmark/benchmark.h>
 

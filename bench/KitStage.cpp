@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage's draw calls through the kit, on its 640x480 back buffer.
 #include "bench/KitStage.h"
 

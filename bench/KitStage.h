@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The busy stage frame drawn through the kit's own drawing calls, as the stage makes them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Picture loading: the kit's LoadPicture and DecodePng vs SDL_image, on the 640x480 title picture.
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage's draw calls through SDL_Renderer's software back end on a plain surface.
 #include "bench/SdlStage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The same busy stage frame drawn through SDL's software renderer, as a plain SDL game would.
 #pragma once
 

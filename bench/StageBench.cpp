@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The real stage (SeqPlay) frame by frame at a busy moment of our own course, with and without the miss fade.
 #include <benchmark/benchmark.h>
 #include <unistd.h>

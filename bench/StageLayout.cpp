@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Positions of the busy stage moment, frame by frame.
 #include "bench/StageLayout.h"
 

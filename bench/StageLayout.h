@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A busy moment of the stage, the same for every renderer: where everything is in one frame.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Text: the kit's cached and first-time DrawTextToHandle vs SDL_ttf rendering an edged text each time.
 #include <SDL.h>
 #include <SDL_ttf.h>

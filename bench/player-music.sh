@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # A player's own music in place of ours: every pass's time and the peak memory of lorimell-sim
 # runs with 3- and 10-minute tracks of each kind as the stage, title and ending music.
 # Usage: bench/player-music.sh BUILD_DIR   (called by tools/bench.sh; needs sox and lame)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Parts of the build that need packages the game does not: ON requires the package, OFF leaves
 # the part out, AUTO builds it when the package is found. Sets <option>_ENABLED and says which.
 function(lorimell_optional option package what)

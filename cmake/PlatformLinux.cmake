@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Linux: Debian's libraries through pkg-config, the font found by fontconfig, decoding on
 # threads of lower priority, the pacer on an absolute-deadline timer.
 find_package(PkgConfig REQUIRED)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # The web page, built with Debian's emscripten: the libraries tools/cross/deps.sh built for wasm,
 # the font packed beside the game, decoding in pieces between frames (a page has no threads),
 # and the pacer on the browser's animation frames. The page itself is platform/page/.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Windows, cross-built with mingw-w64 (cmake/toolchains/mingw-w64.cmake): the static libraries
 # tools/cross/deps.sh made, the one font beside the exe, decoding on threads below normal
 # priority, the pacer on a high-resolution waitable timer, and a GUI exe with the game's icon.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the course loader through a file, as the stage reads it: it must finish, and what it
 // files away must match what it said of each line.
 #include <cstdint>

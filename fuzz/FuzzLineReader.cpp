@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the kit's line reader against a plain model of it: every piece it hands out must be
 // the next bytes of the file, with only CR LF taken as a line end, and it must always finish.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fuzzes picture loading: any bytes either decode to a picture within the size limits or fail.
 // libpng is not instrumented, so coverage cannot steer past its CRC checks; every input is
 // therefore also tried with its chunk CRCs made right, to reach the decoder behind them.

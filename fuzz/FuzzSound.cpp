@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fuzzes sound loading (WAV and MP3, told apart by content): either a stereo sound within the
 // length limit or a clean failure with nothing kept.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fuzzes the start-frame reading as the stage does it (first line, first number) against the
 // C library's reading of the same text: the same number, or none when it does not fit an int.
 #include <cerrno>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The fuzz targets' in-memory file: a memfd reached through /proc/self/fd, so no disk is worn.
 #include "fuzz/MemFile.h"
 

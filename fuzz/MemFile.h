@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A file in memory with a path, for fuzzing code that opens files by name.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang-14 and runs them: fuzz/run.sh TARGET|all SECONDS
 # TARGET is a name without its "fuzz_" prefix (line_reader, png, ...). Each target starts from
 # the seeds in fuzz/corpus/TARGET and keeps what it learns in BUILD/corpus/TARGET; a crash,

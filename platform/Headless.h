@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Running the kit without a window or audio device, for lorimell-sim and the tests:
 // the same drawing and mixing code, input from a script, PresentFrame returns at once.
 #pragma once

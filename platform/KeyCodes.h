@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The keyboard codes IsKeyDown speaks: DirectInput's, named once for the game and the kit.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game kit: the only interface game code uses to reach the window, drawing, text,
 // sound, input and data files. It speaks only the game's own types; every library
 // (SDL2, libpng, FreeType, mpg123) stays behind it in platform/*.cpp.

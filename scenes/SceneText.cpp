@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game's font and centred text, shared by the scenes and the stage.
 #include "scenes/SceneText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game-over screen: its picture and music, then "PUSH ENTER TO BACK" to the title.
 #pragma once
 

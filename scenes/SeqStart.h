@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The title menu: "GAME START", "EXTRA START" (once the unlock marker exists) and "EXIT".
 #pragma once
 

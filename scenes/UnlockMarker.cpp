@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Reading and writing the unlock marker in the working folder.
 #include "scenes/UnlockMarker.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The lists of apples and clouds in play: pointers into the event containers, in order.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Rules for apples and clouds in play: the catch test and the cloud margins.
 #include "stage/ApplesAndClouds.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Apples and clouds in play: their motion, the catch and miss test, and the cloud margins.
 #pragma once
 

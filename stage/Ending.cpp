@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The clear jingle, the staff roll, the fade to the clear picture and the unlock marker.
 #include <cstdint>
 

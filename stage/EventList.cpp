@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The event list loader: one command letter per line, then fields behind their separators.
 #include "stage/EventList.h"
 

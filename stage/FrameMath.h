@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Frame-counter and pixel arithmetic that stays defined at the ends of the int range.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // "%d"- and "%lf"-style number reading in the "C" locale, without undefined overflow.
 #include "stage/NumberFields.h"
 

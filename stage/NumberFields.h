@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Reading the numbers of event lines and "StartFrame.txt" the way "%d" and "%lf" read them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage scene: its assets, the order of one frame's steps, and the hand-over.
 #include "stage/SeqPlay.h"
 

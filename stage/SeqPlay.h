@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage: one run of a course, from its first frame to the game over or the ending.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage's per-frame steps: each applies a rule of the timeline, the steering or the
 // apples and clouds to this run, and makes the sounds and the fade that go with it.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sky and ground keyframes through one day, and the interpolation between them.
 #include "stage/SkyColors.h"
 

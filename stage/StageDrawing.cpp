@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage's picture, layer by layer: sky, ground, badge, girl, clouds, apples, arrow, count.
 #include "platform/Platform.h"
 #include "stage/FrameMath.h"

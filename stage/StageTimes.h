@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The stage's fixed frames and the girl's start, shared by the stage and the course tool.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The girl's steering rules, shared by the stage and the course tools.
 #include "stage/Steering.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // How the girl moves for the pad bits of one frame, on either course.
 #pragma once
 

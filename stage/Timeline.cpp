@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The event timeline: activation, expiry and the arrow marker's blink.
 #include "stage/Timeline.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Builds the Release benchmarks and prints every figure with its peer: medians, ratios, sim runs.
 # Usage: tools/bench.sh [BUILD_DIR]   (environment: REPETITIONS=5, STARTS=20, MIN_TIME seconds per run)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Installs those of the given Debian packages that are missing (with sudo when not root).
 # Usage: tools/install-packages.sh PACKAGE...
 set -euo pipefail

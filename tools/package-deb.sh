@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Builds the release Debian package dist/lorimell-catch_<version>_<arch>.deb with dpkg-deb: the
 # CMake install tree under /usr, the Debian documents, the libraries dpkg-shlibdeps finds and the
 # kit's font. tools/deb/check-package.sh tests what it makes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and running the game need (only those missing),
 # then configures the build folder. tools/test.sh adds what the tests, benchmarks and fuzzers need.
 # Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Sets up and builds what is missing, then runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."

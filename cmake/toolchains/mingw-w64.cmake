@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Cross-building for 64-bit Windows with Debian's mingw-w64, posix thread variant (the win32
 # one has no std::thread in GCC 12). LORIMELL_WIN_PREFIX names the folder holding the libraries
 # built for Windows (tools/cross/deps.sh win64), so find_package looks there and nowhere else.

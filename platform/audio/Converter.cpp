@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Reading a sound file's frames ahead of the resampler and dropping those it no longer needs.
 #include "platform/audio/Converter.h"
 

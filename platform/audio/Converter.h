@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A sound file's frames converted to the mixer's format in order, a piece at a time.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The SDL output device: opening it, its callback, its lock, and losing it.
 #include <SDL.h>
 

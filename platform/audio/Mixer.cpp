@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Mixing every voice into one buffer, and the frame-driven side of the module.
 #include "platform/audio/Mixer.h"
 

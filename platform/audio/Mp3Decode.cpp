@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // MP3 decoding with libmpg123, fed the file a piece at a time.
 #include "platform/audio/Mp3Decode.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // MP3 frames read in order with libmpg123, with the exact length found from the frame headers.
 #pragma once
 

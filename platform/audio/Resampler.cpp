@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The windowed-sinc table and the fixed-point convolution of the resampler.
 #include "platform/audio/Resampler.h"
 

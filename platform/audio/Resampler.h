@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sample-rate conversion to the mixer's rate that gives the same samples converted whole or in pieces.
 //
 // Each output frame is a fixed function of a short run of input frames (a windowed sinc in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The voice rules of a sound and its fixed-point mixing.
 #include "platform/audio/Sound.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // One loaded sound: its samples, its voices used in turn, its volume, and their mixing.
 #pragma once
 

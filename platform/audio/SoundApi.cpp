@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The kit's sound operations: handles, the game-thread side of the voice rules, the trace.
 #include <memory>
 #include <string>

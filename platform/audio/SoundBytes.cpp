@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sound file bytes from memory or read from the file on demand.
 #include "platform/audio/SoundBytes.h"
 

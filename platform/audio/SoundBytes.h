@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The bytes of a sound file, read at any offset: held in memory, or read from the file as needed.
 //
 // A ten-minute WAV is a hundred megabytes: a long sound is read from its file a piece at a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoded sounds shared between loads of the same file, and decoded ahead of need.
 //
 // A scene change loads its music again; decoding a minute of MP3 costs tens of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A sound's samples, and the hand-over of decoded frames from the decoder thread to the mixer.
 #include "platform/audio/SoundData.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A loaded sound's samples as the mixer reads them: whole at load, or filled in by a decoder thread.
 //
 // Decoding a minute of music at load costs tens of milliseconds, dropped frames on a scene

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sound files to the mixer's PCM: reading, telling WAV from MP3, and the whole-file decode.
 #include "platform/audio/SoundDecode.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Turning a sound file into the mixer's PCM: whole, s16 stereo at 44100 Hz.
 #pragma once
 

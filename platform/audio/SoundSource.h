@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A sound file's frames read in order, as stereo s16 at the file's own rate.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Sound files to SoundData: a piece at a time when the length is known, else whole.
 #include "platform/audio/SoundStream.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Opening a sound file for the mixer: its start decoded now and the rest piece by piece, or whole at once.
 #pragma once
 

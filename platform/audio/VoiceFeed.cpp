@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The ring between one voice of a long sound and the decoder thread.
 #include "platform/audio/VoiceFeed.h"
 

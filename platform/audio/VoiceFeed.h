@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // One voice's window onto a long sound: the decoder thread converts the frames ahead of the voice
 // into a small ring, so that a ten-minute track holds a few seconds in memory, not the whole.
 //

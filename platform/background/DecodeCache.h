@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The decode cache that pictures and sounds share: a file's decoded item handed to every load
 // while the file is unchanged, kept within a budget, and decoded ahead of need by a background
 // decoder loop. What is decoded, and how far behind the game, is up to each kind.

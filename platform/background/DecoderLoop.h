@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Where a cache's background decoding runs: on a thread of its own at a lower priority where
 // the platform has threads, or in pieces between frames where it has none (the web page).
 #pragma once

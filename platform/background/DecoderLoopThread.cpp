@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding on a thread of its own, behind the game's thread.
 #include "platform/background/DecoderLoop.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding in pieces between frames, for a page that has no threads.
 #include "platform/background/DecoderLoop.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The page's decoding between frames, for a platform without threads (DecoderLoopWeb.cpp).
 #pragma once
 

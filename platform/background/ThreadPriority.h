@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Lowering the calling thread's priority, for the kit's background decoders.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Thread priority through nice, which on Linux applies to the one thread named by its id.
 #include "platform/background/ThreadPriority.h"
 

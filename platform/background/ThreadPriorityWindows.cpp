@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Thread priority on Windows, which has two steps below normal where Linux has nineteen.
 #include "platform/background/ThreadPriority.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The two ways the kit can run: in a real window with an audio device, or headless.
 // The choice is made once, by InitPlatform; drawing and mixing are the same in both.
 #pragma once

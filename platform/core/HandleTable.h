@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Integer handles for kit objects. A handle carries its kind and a generation count,
 // so a stale handle, or one of another kind, is simply not found.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A picture in memory: 32-bit pixels 0xAARRGGBB, straight (not premultiplied) alpha.
 #pragma once
 

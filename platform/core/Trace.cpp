@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The trace sink. The headless runner opens it; every other run leaves it closed.
 #include "platform/core/Trace.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Control of the trace for the headless runner.
 #pragma once
 

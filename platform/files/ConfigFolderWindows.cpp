@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The settings folder on Windows: the player's roaming application data, as UTF-8.
 #include "platform/files/ConfigFolder.h"
 

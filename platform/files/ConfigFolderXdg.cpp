@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The settings folder on desktops that follow the XDG base directories.
 #include "platform/files/ConfigFolder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Line-oriented reading of data files. Only CR LF ends a line; a lone CR or LF is part of
 // the line. A line longer than the caller's buffer is handed out in pieces, each piece
 // read as a line of its own; a CR LF right after a full piece ends that piece's line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Finding the data folder's files of a kind, for the decode caches' warm-up at start-up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // What tells an edited or replaced file from the one read before: the kit's decode caches
 // hand out a cached picture or sound only while its file is unchanged.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // File identity from stat: device, inode, size and the modification time in nanoseconds.
 #include "platform/files/FileIdentity.h"
 

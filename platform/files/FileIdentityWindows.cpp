@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // File identity on Windows. stat there has no inode and whole-second times, so the volume's
 // serial number, the file index and the last-write time (100 ns steps) come from the file's
 // own handle instead.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Reading a regular file whole or as a stream (see RegularFile.h).
 #include "platform/files/RegularFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Opening the game's files by name without waiting on a pipe or reading a device that never ends.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Opening, reading and telling apart regular files (see RegularFile.h, GetPathKind).
 #include "platform/files/RegularFile.h"
 

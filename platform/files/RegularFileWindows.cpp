@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Opening, reading and telling apart regular files on Windows (see RegularFile.h, GetPathKind).
 // Names are UTF-8 and opened through the wide API, so a folder with any letters in its name
 // works; files are opened in binary mode, since text mode would turn CR LF into LF and stop at a Ctrl-Z.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Windows only: the game's UTF-8 names as Windows' wide API takes them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // UTF-8 names turned into the wide names Windows' file API takes.
 #include "platform/files/WidePath.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pixel loops behind the drawing operations. Every result is exact integer arithmetic:
 //   alpha blend  c = (s*a + d*(255-a) + 127) / 255            (a 0 gives d, a 255 gives s)
 //   additive     c = min(255, d + (s*f + 127) / 255)           f = param for opaque pixels,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pixel loops behind the drawing operations: fills and picture copies onto a clipped canvas.
 #pragma once
 

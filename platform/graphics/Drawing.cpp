@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pictures, boxes and the blend mode: the kit's drawing operations on the back buffer.
 #include "platform/graphics/Drawing.h"
 

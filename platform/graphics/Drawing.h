@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Drawing state shared inside the drawing module: the blend mode and the pictures.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Spare SDL_ttf faces, opened one a frame and kept when fonts are released.
 #include "platform/graphics/FontFaces.h"
 

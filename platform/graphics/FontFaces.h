@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // SDL_ttf faces of the one font file, opened ahead of need.
 //
 // Opening a face reads and parses the font's tables: about a millisecond for the 5.5 MB

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Font file lookup through fontconfig.
 #include "platform/graphics/FontFile.h"
 

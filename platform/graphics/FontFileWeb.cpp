@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The page's font: the one file packed with it, cut down to the glyphs the game draws.
 #include "platform/graphics/FontFile.h"
 

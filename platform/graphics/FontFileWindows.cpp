@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Font file lookup on Windows, which has no fontconfig: the game ships its font beside the
 // executable.
 #include "platform/graphics/FontFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Kit fonts on SDL_ttf: creation, release, text widths and rasterising.
 #include "platform/graphics/Fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The kit's fonts inside the drawing module: lookup by handle and rasterising texts.
 #pragma once
 

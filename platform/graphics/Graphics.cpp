@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Setting the drawing module up and down, the back buffer, and the presented frame.
 #include "platform/graphics/Graphics.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The shared picture cache and its decoding in the background.
 #include "platform/graphics/PictureCache.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoded pictures shared between loads of the same file, and decoded ahead of need.
 //
 // Every scene loads its pictures when it is built; the full-screen ones cost milliseconds to

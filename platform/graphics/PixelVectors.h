@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Blending blocks of pixels in 16-bit lanes with GCC's vector types, for Blit.cpp only.
 // Shuffles use __builtin_shufflevector, which GCC (12 on) and clang both know, so that the
 // kit also builds with clang for fuzzing.

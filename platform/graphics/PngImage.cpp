@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // PNG decoding through libpng's simplified API.
 #include "platform/graphics/PngImage.h"
 

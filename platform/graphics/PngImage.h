@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding PNG pictures into kit images: 8-bit straight alpha, 0xAARRGGBB.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // printf-style formatting into a std::string, for the formatted-text operations.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The on-screen log: PrintScreenLog keeps the last 30 lines, drawn over every presented frame.
 #include "platform/graphics/ScreenLog.h"
 

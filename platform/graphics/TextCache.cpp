@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The least-recently-used cache of rasterised texts.
 #include "platform/graphics/TextCache.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Rasterised texts kept between frames, so that a text drawn every frame is only a copy.
 #pragma once
 

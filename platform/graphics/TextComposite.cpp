@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The text compositing loop: most covered pixels are pure body or pure edge.
 #include "platform/graphics/TextComposite.h"
 

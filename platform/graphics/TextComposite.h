@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Laying a text's body coverage over its edge coverage into one straight-alpha picture.
 #pragma once
 

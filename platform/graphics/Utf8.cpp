@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // UTF-8 decoding.
 #include "platform/graphics/Utf8.h"
 

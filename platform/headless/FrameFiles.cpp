@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // PNG frames through libpng's simplified API, and a plain RIFF WAV writer.
 #include "platform/headless/FrameFiles.h"
 

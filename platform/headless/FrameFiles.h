@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Files the headless runner writes: frames as PNG, the mixed sound as WAV.
 #pragma once
 

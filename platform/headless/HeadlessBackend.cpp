@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The headless backend: no window and no audio device. Input comes from a script, the
 // mixer is advanced 735 sample frames per pass, and frames, sound, a trace and per-pass
 // timings can be written to files. PresentFrame returns at once.

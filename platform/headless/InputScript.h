@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The headless runner's input script: per pass, the keys held from then on, keys tapped
 // just before it, the pad's axis, a closed window, a spell in the background, or a pause in
 // real time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // How much memory the process holds, for lorimell-sim's --memory figures.
 #pragma once
 

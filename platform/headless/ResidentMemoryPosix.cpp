@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Resident memory read from /proc.
 #include "platform/headless/ResidentMemory.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Resident memory on Windows: the working set and its peak, Windows' counterparts of VmRSS
 // and VmHWM.
 #include "platform/headless/ResidentMemory.h"

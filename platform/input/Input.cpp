@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Keyboard and pad state behind IsKeyDown and GetPadInput.
 #include "platform/input/Input.h"
 

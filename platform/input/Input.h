@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Held keys, keys tapped between two passes, the keys the pads hold, and the first pad's
 // horizontal axis, as the last message pump left them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The table between SDL scancodes, DirectInput key codes and the runner's key names.
 #include "platform/input/KeyMap.h"
 

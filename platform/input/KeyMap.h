@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Keyboard codes: the game speaks DirectInput codes; SDL reports scancodes.
 #pragma once
 

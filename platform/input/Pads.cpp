@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pads through SDL's game controller layer and its mapping database, so that common pads
 // share one layout: the D-pad and the left stick are the arrow keys, A (Cross) and Start
 // are Enter. No button is Escape: a pad alone must never end the game by accident.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Game pads: every pad SDL's game controller layer knows drives the game's keys, and the
 // first pad's horizontal axis steers as the game's own pad input.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game's options: only --version and --help; anything else is a usage error.
 #include "platform/lifecycle/CommandLine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // What the game's program answers on its command line before it opens a window or a device.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A Windows GUI program's command line and console: its arguments as UTF-8, and text written to
 // the console it was started from, if any.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The command line read wide and the starting console found, for a GUI exe on Windows.
 #include <windows.h>
 // After windows.h, which it needs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // InitPlatform, the per-pass calls and EndPlatform, handed to whichever backend runs.
 #include <memory>
 

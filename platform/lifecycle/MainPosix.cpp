@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The program's entry on Linux and in a web page: the command line, then the game's own entry.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The program's entry on Windows: the command line, then the game's own entry. A GUI exe's
 // startup code calls main when the program has one.
 #include "platform/lifecycle/CommandLine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The page's side of the kit's calls into JavaScript (see PageBridge.h and README.md here).
 // Linked into the program itself rather than the kit library: nothing in the kit refers to
 // these definitions by a symbol that would pull them out of an archive.

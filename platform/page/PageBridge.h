@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The kit's calls into the page's JavaScript, defined in PageBridge.cpp; the whole contract
 // between the kit and the page (every Module field, who sets it, who reads it) is README.md here.
 #pragma once

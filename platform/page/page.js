@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The page around the game: the loading bar, the "press any key" that lets the browser start
 // the sound, and what the page shows once the game has ended.
 // The Module fields it shares with the kit and the tests: README.md in this folder.

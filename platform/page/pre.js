@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Runs inside the game's module before its start: the working folder, the unlock marker kept
 // in the browser's local storage, and SDL told to copy the kit's frames to a 2D canvas.
 // The Module fields it shares with the kit and the tests: README.md in this folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The pacing rule, the same on every platform; each brings its own clock and sleep.
 #include "platform/timing/FramePacer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Holds the frame loop to 60 passes per second with an absolute-deadline timer, for
 // displays that do not refresh at 60 Hz or do not wait for the vertical blank at all.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The pacer's clock and sleep on POSIX: the monotonic clock and absolute-deadline sleeps.
 #include "platform/timing/FramePacer.h"
 

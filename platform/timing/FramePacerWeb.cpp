@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Paces the page on the browser's animation frames: the frame loop yields to the browser here,
 // which draws, plays sound and delivers input while the game's pass waits.
 #include "platform/timing/FramePacer.h"

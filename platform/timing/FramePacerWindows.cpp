@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The pacer's clock and sleep on Windows. winpthreads' clock_nanosleep refuses absolute
 // monotonic deadlines (EINVAL at once), which would leave the game unpaced, so the deadline is
 // kept on the performance counter and slept towards with a high-resolution waitable timer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The picture's place in the window. At a whole multiple of 640x480 it is drawn pixel for
 // pixel; at any other size nearest sampling would make some rows and columns of game pixels
 // wider than others, which shimmers as things move, so it is filtered smoothly instead.

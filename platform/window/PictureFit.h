@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Where the 640x480 picture goes in a window of any size, and what size a new window gets.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The set-up calls made before InitPlatform; they only record what the window will be.
 #include "platform/window/Settings.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Choosing SDL's video driver. Left to itself, SDL falls back to its offscreen driver when
 // there is no display, and the game would play on with nobody able to see or quit it.
 #include "platform/window/VideoDriver.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Starting SDL's video on a driver that shows a window to a person, never on one that
 // draws nowhere.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The real backend: a resizable SDL window showing the picture through one streaming
 // texture, full screen on Alt+Enter or F11, the audio device, keyboard and pad events, and
 // pacing at 60 frames per second.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The window choice file: three "name value" lines in the settings folder.
 #include "platform/window/WindowChoice.h"
 

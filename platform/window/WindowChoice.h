@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The player's window choice, remembered between runs: full screen or not, and the size of
 // the window. Nothing else is kept.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The course check: each kind of line the game skips or reads in part, once, and the summary.
 #include <gtest/gtest.h>
 

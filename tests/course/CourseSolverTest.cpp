@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The apple tracks, the search for a clearing plan, its review, and the script it becomes.
 #include <gtest/gtest.h>
 

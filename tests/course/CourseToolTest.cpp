@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // lorimell-course as a program: its exit statuses and what it prints for each command.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Each shipped course played by lorimell-sim, title to title, with the plan lorimell-course writes.
 #include <gtest/gtest.h>
 

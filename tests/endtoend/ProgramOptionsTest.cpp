@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The programs' own options: --version and --help answer and exit 0, anything else is a usage
 // error; and every file that names the version names the same one.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The shipped courses read cleanly and leave a player room: checked with the tool's own parts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Damaged, missing, odd and huge files in the game's folder: each row walks title → stage →
 // miss → game over → title in lorimell-sim and checks that the game neither crashes nor stops,
 // gives the behaviour it promises for that damage, and plays the rest as usual.

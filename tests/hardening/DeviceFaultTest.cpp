@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Device faults in the real window backend, under SDL's dummy video driver: no audio device,
 // the device lost mid-run, the pad unplugged and plugged in again, the window minimised.
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Damaged or odd files must not make the kit spin, wait or reserve memory for data that is not
 // there: the line reader with a 1-byte buffer, PNG and WAV chunks claiming more than the file
 // holds, pipes, devices and folders in place of files.

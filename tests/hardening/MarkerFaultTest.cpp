@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The unlock marker that cannot be written or read: a finished course still shows its ending
 // and returns to the title, where "EXTRA START" simply stays locked.
 #include <gtest/gtest.h>

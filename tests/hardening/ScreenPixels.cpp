@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pixel counts in the shots of lorimell-sim (see ScreenPixels.h).
 #include "tests/hardening/ScreenPixels.h"
 

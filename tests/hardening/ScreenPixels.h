@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Counting the pixels of a screenshot that show the menu or the prompt: the hardening tests'
 // sign that the game still draws them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Many rounds of title → stage → miss → game over → title in one lorimell-sim run: the last
 // round must look and sound exactly like the first (no font, picture or sound handles run
 // out) and the process must not keep growing. LORIMELL_SOAK_CYCLES sets the number of rounds

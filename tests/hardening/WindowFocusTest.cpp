@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The real game in an Xvfb window, its sound going to SDL's disk driver: moving the keyboard
 // focus away silences it and bringing the focus back resumes it. (Xvfb has no window manager,
 // so a real minimise cannot be asked for; the focus can, with xdotool windowfocus.)

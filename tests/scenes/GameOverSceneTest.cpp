@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game-over scene and scene clean-up, run in-process on the headless kit.
 #include <gtest/gtest.h>
 

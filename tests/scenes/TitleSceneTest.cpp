@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The frame loop and the title menu, played through lorimell-sim.
 #include <gtest/gtest.h>
 

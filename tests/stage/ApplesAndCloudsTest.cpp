@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Apples and clouds in play: motion, the catch radius, the bottom line, several fates in
 // one frame, and the cloud margins.
 #include <gtest/gtest.h>

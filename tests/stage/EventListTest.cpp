@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The event list loader, file by file: the worked example, ignored forms, base frames,
 // line ends, and frames that do not fit in an int.
 #include <gtest/gtest.h>

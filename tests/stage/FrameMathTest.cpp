@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The frame counter's wrap, durations across it, and saturating pixel truncation.
 #include <gtest/gtest.h>
 

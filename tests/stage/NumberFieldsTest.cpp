@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The "%d"- and "%lf"-style number readers: what they take, where they stop, what they refuse.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The sky and ground colours along the day's keyframes, as drawn (truncated) and as stored.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Whole runs of the stage through lorimell-sim: construction, catching and missing, the
 // hand-overs, the ending, the start frame and the frame counter's wrap.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The girl's steering: four pixels a frame on the normal course, inertia on the extra
 // course, and the walls that stop her.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The event timeline: activation on equal frames in file order, end frames, start frames
 // past events, negative frames, and the arrow marker's blink.
 #include <gtest/gtest.h>

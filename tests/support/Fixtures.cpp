@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fixture files for the tests: any bytes, PNG pictures, and a whole game folder.
 #include "tests/support/Fixtures.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Child processes for the tests that run the real game.
 #include "tests/support/Processes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Starting the game and X tools from tests, and waiting on them without ever hanging.
 #pragma once
 

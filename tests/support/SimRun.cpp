@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The tests' one way of running lorimell-sim (see SimRun.h).
 #include "tests/support/SimRun.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Running lorimell-sim from the tests and reading what it wrote.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Scratch folders made with mkdtemp, so that test programs running side by side never meet.
 #include "tests/support/TempDir.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Scratch folders and files for the tests, under the system's temporary folder.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Scratch files in a folder of each test's own, so that no two tests share one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Xvfb on a display number of its own choosing, answering before any test uses it.
 #include "tests/support/VirtualDisplay.h"
 

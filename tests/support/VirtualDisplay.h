@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The one virtual desktop of the tests that open real windows: an Xvfb server, and a window
 // manager when asked for.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Small WAV files written byte by byte for the tests.
 #include "tests/support/WavFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Writes small s16 WAV files for the tests, so every sample value is known.
 #pragma once
 

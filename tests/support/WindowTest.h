@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A test with a virtual desktop, the game started on it as from a desktop session, and the X
 // tools' view of both.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A game pad alone plays the real game: the frame loop runs in the real window backend
 // (SDL's dummy video driver, as there is no display here) with SDL's virtual game
 // controllers, from the title through "GAME START" to a stage, walking both ways, unplugged

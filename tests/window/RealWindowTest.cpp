@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game in a real window under Xvfb, started exactly as from a desktop session (only
 // DISPLAY and HOME set): caption, size, the title screen on screen, Escape quitting with 0;
 // and, with no display to be had, the one-line message and exit code 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The game's window on desktops of other sizes, under Xvfb with a window manager and only
 // DISPLAY and HOME set: its first size, the picture scaled into it, Alt+Enter and F11 to
 // full screen and back, the choice found again at the next start, a damaged choice file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Tracks the apples with the stage's own timeline, motion and catch rules.
 #include "tools/course/AppleTracks.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Every apple's way down when nobody catches it, and where the girl must stand to catch it.
 #pragma once
 

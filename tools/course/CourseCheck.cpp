@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The course check: every line is judged by what the game's loader made of it.
 #include "tools/course/CourseCheck.h"
 

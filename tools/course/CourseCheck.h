@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The lines of a course the game skips or reads only in part, and a summary of the course.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Loads a course through ReadEventList and ties its records back to their lines.
 #include "tools/course/CourseFile.h"
 

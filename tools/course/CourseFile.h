@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A course file loaded by the stage's own reader, with the line every record came from.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // lorimell-course: checks a course file and finds a way to clear it.
 //
 //   lorimell-course check FILE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A beam search over the girl's position and speed, frame by frame, with the stage's steering.
 //
 // Apples fall the same whatever she does, so a plan is her place, her speed and which apples

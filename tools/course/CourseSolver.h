@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Searches for a way to play a course that catches every apple that would otherwise fall.
 #pragma once
 

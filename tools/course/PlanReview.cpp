@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Replays a plan and, for each apple, asks how long a dash from a standstill would take.
 #include "tools/course/PlanReview.h"
 

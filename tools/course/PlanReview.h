@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // How hard a plan is for a person: the solver sees every apple coming, a player does not.
 #pragma once
 

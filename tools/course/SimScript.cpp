@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Writes a plan as the key lines of a lorimell-sim script, one line per change of keys.
 #include "tools/course/SimScript.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Turns a plan of inputs into a lorimell-sim script that plays it from the title screen.
 #pragma once
 

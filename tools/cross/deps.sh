@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Builds the libraries the cross builds link (zlib, libpng, FreeType, SDL2, SDL2_ttf, mpg123)
 # from Debian's own source packages, each at the version the Linux build uses, as static
 # libraries for one target, and prints the folder that holds them all.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # The recipes tools/cross/deps.sh follows for the web: Debian's emscripten, static wasm
 # libraries, each as lean as the page allows.
 packages=(emscripten autotools-dev)

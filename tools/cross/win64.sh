@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # The recipes tools/cross/deps.sh follows for 64-bit Windows: mingw-w64's posix thread variant
 # (the win32 one has no std::thread in GCC 12), static libraries only.
 toolchain=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/toolchains/mingw-w64.cmake

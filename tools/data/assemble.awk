@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Pastes the shared drawings of parts.svg in where a picture has the parts marker line.
 # Usage: awk -v parts=tools/data/art/parts.svg -f tools/data/assemble.awk PICTURE.svg
 /<!-- parts -->/ {

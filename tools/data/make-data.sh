@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Regenerates every picture, tune and sound effect under data/ from the sources in tools/data/.
 #
 # Needs these Debian packages (installed here when missing):

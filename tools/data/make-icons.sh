@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Redraws the desktop icons in xdg/icons/ from the apple of tools/data/art/icon.svg: PNGs at the
 # sizes desktops ask for, and the drawing itself for those that scale it.
 # Run from anywhere:  bash tools/data/make-icons.sh   (installs librsvg2-bin and optipng if missing)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Checks the package tools/package-deb.sh made, as Debian checks packages and as players meet it:
 # lintian, desktop-file-validate and appstreamcli; then a real dpkg install into a throwaway root
 # (dpkg --root, no chroot: the package has no maintainer scripts), where players with fresh empty

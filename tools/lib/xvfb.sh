@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Starts a virtual X display for the scripts that open windows (sourced, not run).
 # Usage: source tools/lib/xvfb.sh; start_xvfb DIR
 #   exports DISPLAY and sets xvfb_pid, which the caller stops when done; the server's messages

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // lorimell-sim: runs the real game headless for tests, screenshots, replays and benchmarks.
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...

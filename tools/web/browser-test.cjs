@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
 // pacing, a hidden tab, Escape, a whole course and the unlock kept across a reload.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)

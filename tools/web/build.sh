@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Builds the game for web browsers: installs what it needs from Debian, builds the libraries
 # for wasm (cached, see tools/cross/deps.sh), then writes dist/web/ (a static page that any web
 # server can host) and dist/lorimell-catch-<version>-web.zip of the same folder.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Serves dist/web/ on this machine only, for playing the page locally: open the address it prints.
 # Usage: tools/web/serve.sh [PORT]   (default 8000)
 set -euo pipefail

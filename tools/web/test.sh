@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # The page's tests in headless Chromium (Debian's, driven by puppeteer-core from npm), served
 # from 127.0.0.1 only, against reference frames from the native headless runner.
 # Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)

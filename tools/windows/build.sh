@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Cross-builds the game for 64-bit Windows on Debian 12 and writes
 # dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the font with its
 # licence and README.txt. Also builds lorimell-sim.exe and the portable unit tests, for the tests

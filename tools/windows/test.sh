@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Tests the Windows build under wine and Xvfb against the Linux build: lorimell-sim.exe must
 # give the same traces, sound and frames as lorimell-sim on both courses and on bad data, and
 # the real lorimell-catch.exe from the zip must open its window, play, pace itself and quit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Every kind of MP3 and WAV a player may drop in: exact length up front, decoded in pieces to
 // exactly the whole decode's samples, started anywhere and looped exactly, in the real game too.
 #include <gtest/gtest.h>

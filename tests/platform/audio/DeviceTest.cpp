@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The output device through SDL's dummy driver: opening, closing, losing it, mixing after.
 #include <gtest/gtest.h>
 

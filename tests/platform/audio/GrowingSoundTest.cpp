@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Voices of a sound still being decoded: at the decoder's edge, and at the end of a file that broke off.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

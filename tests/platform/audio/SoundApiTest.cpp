@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The sound operations' contract: handles that are not live sounds, and the trace lines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The shared decode cache: one decode per unchanged file, a fresh one for an edited file.
 #include <gtest/gtest.h>
 

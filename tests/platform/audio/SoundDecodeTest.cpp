@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding sound files: exact WAV samples, conversion, MP3, and refusal of broken files.
 #include <gtest/gtest.h>
 

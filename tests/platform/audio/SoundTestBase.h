@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Shared set-up of the voice tests: fixture sounds on disk and mixing to observe them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // MP3s decoded a piece at a time while they play, and whole decodes when the length is unsure.
 #include <gtest/gtest.h>
 

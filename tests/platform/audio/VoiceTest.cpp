@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The voice rules: turns, cut-offs, starts without rewind, loops, positions, stops, release.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The volume scale: 50*log10(v/255) dB, clamped, applied at once and to later starts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

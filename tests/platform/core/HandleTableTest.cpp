@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Handles: kind, staleness and capacity.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The data-file line reader: CR LF only, pieces of at most 254 bytes, end and handle rules.
 #include <gtest/gtest.h>
 

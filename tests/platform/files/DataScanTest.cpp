@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The start-up walk over the data folder: the files of a kind, a few folders deep.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // GetPathKind: what a name stands for, told without opening it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

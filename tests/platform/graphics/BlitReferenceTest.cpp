@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The block-wise pixel loops against plain per-pixel formulas, on random pictures and screens.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The pixel arithmetic of fills and picture copies: blend formulas, colour key, clipping.
 #include <gtest/gtest.h>
 

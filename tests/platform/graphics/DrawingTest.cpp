@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The public drawing operations: pictures by handle, boxes, colours and the blend mode.
 #include <gtest/gtest.h>
 

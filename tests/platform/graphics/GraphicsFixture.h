@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // A drawing module set up for one test and torn down after it, on a black back buffer.
 #pragma once
 

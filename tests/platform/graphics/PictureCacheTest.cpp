@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Pictures shared between loads, decoded again when their file changes, and decoded ahead.
 #include <gtest/gtest.h>
 

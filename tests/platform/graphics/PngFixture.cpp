@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Writing the tests' PNG files with libpng's full API (tRNS and 16-bit included).
 #include "PngFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Tiny PNG files made on the fly, so the picture tests need no game art.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding the PNG kinds the game's pictures may come in, and refusing broken ones.
 #include <gtest/gtest.h>
 

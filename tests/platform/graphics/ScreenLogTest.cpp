@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The on-screen log: 30 lines that scroll, drawn only into the composed frame.
 #include <gtest/gtest.h>
 

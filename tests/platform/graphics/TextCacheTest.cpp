@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The cache of rasterised texts: keys, least-recently-used eviction and its bounds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Text compositing against the plain rounded formula, on random body and edge coverage.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Fonts and texts: the 40-font limit, widths from glyph advances, drawing and its cache.
 #include <gtest/gtest.h>
 

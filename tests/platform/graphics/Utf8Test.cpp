@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Decoding UTF-8 within a byte length.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Key codes, the pad bits and the runner's input script.
 #include <gtest/gtest.h>
 

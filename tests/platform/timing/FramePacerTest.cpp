@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The timer pacer holds the frame loop to 60 passes per second. Only a wide lower bound is
 // checked: it catches a pacer that does not wait at all (an absolute sleep refused at once),
 // never a busy machine.

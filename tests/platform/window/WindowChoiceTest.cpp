@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // The remembered window: what is read back, what counts as damaged, and where it is kept.
 #include <gtest/gtest.h>
 

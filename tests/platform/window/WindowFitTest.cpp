@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
 // Where the picture goes in a window of any size, and the size a new window gets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: CC-BY-4.0
 # The game's tunes and sound effects as note scores; renders each one to a WAV in the folder given.
 import math
 import os

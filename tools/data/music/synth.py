@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
 # Tiny deterministic chiptune synthesiser: turns the note scores in scores.py into 16-bit stereo WAVs.
 import math
 import wave
