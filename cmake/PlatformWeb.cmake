@@ -3,13 +3,8 @@
 # The web page, built with Debian's emscripten: the libraries tools/cross/deps.sh built for wasm,
 # the font packed beside the game, decoding in pieces between frames (a page has no threads),
 # and the pacer on the browser's animation frames. The page itself is platform/page/.
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
-target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::PNG PkgConfig::MPG123 Threads::Threads)
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigLibraries.cmake)
+lorimell_kit_libraries()
 
 set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE
