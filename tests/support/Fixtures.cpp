@@ -7,35 +7,11 @@
 #include <png.h>
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tests/support/WavFile.h"
 
 namespace fixtures {
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (!out) ADD_FAILURE() << "cannot write " << path;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    WriteFile(path, std::string(bytes.begin(), bytes.end()));
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    const std::string bytes = ReadFile(path);
-    return {bytes.begin(), bytes.end()};
-}
 
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<std::uint32_t>& argb) {
     std::filesystem::create_directories(path.parent_path());

@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Scratch folders made with mkdtemp, so that test programs running side by side never meet.
+// Scratch folders under random names, made only where none was, so that test programs running
+// side by side never meet; std::filesystem alone, so that the tests built for Windows have them.
 #include "tests/support/TempDir.h"
 
-#include <stdlib.h>
-
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 namespace fixtures {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lorimell-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = std::filesystem::temp_directory_path() / ("lorimell-test-" + std::to_string(random()));
+        // False when the name is taken: another program's folder is never shared.
+        if (std::filesystem::create_directory(path_)) return;
+    }
+    throw std::runtime_error("no fresh scratch folder could be made");
 }
 
 TempDir::~TempDir() {
