@@ -27,7 +27,13 @@ version=$(tools/lib/version.sh)
 dist="$root/dist/web"
 rm -rf "$dist"
 mkdir -p "$dist/licenses"
-cp "$build/lorimell.js" "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
+cp "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
+# The packer names the data with a random uuid, for a cache the page does not use: one made of
+# the data's own hash instead, so that one commit gives one page.
+uuid=$(sha256sum "$build/lorimell.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
+[ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
+sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
 cp platform/page/index.html platform/page/page.js "$dist/"
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
