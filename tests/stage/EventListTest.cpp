@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "stage/EventList.h"
-#include "tests/support/Fixtures.h"
 #include "tests/support/RowName.h"
 
 namespace {
@@ -32,10 +32,13 @@ std::string Describe(const EventList& list) {
     return out.str();
 }
 
+// In gtest's own folder: these tests run under wine too, where the support library is not built.
+std::string TempPath(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
+
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path path = fixtures::TempFile(name);
-    fixtures::WriteFile(path, bytes);
-    return path.string();
+    const std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
 }
 
 // A file whose lines end with LF only, padded so that its second 254-byte piece starts
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadEventListTest, testing::ValuesIn(LoadCases()
 
 TEST(ReadEventListTest, MissingFileReadsNothing) {
     EventList list;
-    EXPECT_FALSE(ReadEventList(fixtures::TempFile("no_such_course.txt").string().c_str(), list));
+    EXPECT_FALSE(ReadEventList(TempPath("no_such_course.txt").c_str(), list));
     EXPECT_EQ(Describe(list), "");
 }
 
