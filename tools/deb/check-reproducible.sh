@@ -8,12 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for clone in a "b/a longer/path"; do
+# No space in the paths: dpkg-buildflags' -ffile-prefix-map cannot quote one, and a build in
+# such a folder keeps its path in the program.
+for clone in a b/a/longer/path; do
   git clone -q . "$work/$clone"
   (cd "$work/$clone" && tools/package-deb.sh >/dev/null)
 done
 deb=$(cd "$work/a/dist" && ls -- *.deb)
-if ! cmp "$work/a/dist/$deb" "$work/b/a longer/path/dist/$deb"; then
+if ! cmp "$work/a/dist/$deb" "$work/b/a/longer/path/dist/$deb"; then
   echo "FAILED: $deb differs between two clones of one commit" >&2
   exit 1
 fi
