@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 tools/install-packages.sh \
   g++ cmake pkg-config make dpkg-dev \
   libsdl2-dev libsdl2-ttf-dev libpng-dev libmpg123-dev libfontconfig-dev
+source tools/lib/reproducible.sh
 
 build=${1:-build-deb}
 name=lorimell-catch
@@ -25,7 +26,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 # The check runs the headless runner and the course solver of this same build.
 cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim lorimell-course
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(tools/lib/version.sh)
 arch=$(dpkg --print-architecture)
 grep -q "<release version=\"$version\"" xdg/io.github.lorimell.Catch.metainfo.xml || {
   echo "xdg/io.github.lorimell.Catch.metainfo.xml has no release $version" >&2
@@ -41,12 +42,19 @@ DESTDIR=$stage cmake --install "$build" >/dev/null
 program=$stage/usr/libexec/$name/lorimell
 strip --remove-section=.comment --remove-section=.note "$program"
 
-# Debian's documents: the copyright in its machine-readable form, a changelog dated by the last
-# commit (so that the same commit packs the same files), man pages compressed as Debian wants.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# Debian's documents: the copyright in its machine-readable form with the full texts of the
+# licences Debian does not carry itself, a changelog dated by the last commit (so that the same
+# commit packs the same files), man pages compressed as Debian wants.
 doc=$stage/usr/share/doc/$name
 mkdir -p "$doc"
-install -m 644 tools/deb/copyright "$doc/copyright"
+{
+  cat tools/deb/copyright
+  for licence in MIT CC-BY-4.0; do
+    printf '\nLicense: %s\n' "$licence"
+    sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' "LICENSES/$licence.txt"
+  done
+} >"$doc/copyright"
+chmod 644 "$doc/copyright"
 printf '%s (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' \
   "$name" "$version" "$version" "$maintainer" "$(date -R -u -d "@$SOURCE_DATE_EPOCH")" |
   gzip -9n >"$doc/changelog.gz"

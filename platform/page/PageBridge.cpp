@@ -8,10 +8,12 @@
 #include <emscripten.h>
 
 // While the tab is hidden no animation frame comes, so the game stands still.
+// The body is JavaScript, whose => clang-format would split into C++'s = >.
+// clang-format off
 EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
-    return await new Promise(resolve = > {
-        const tick = time = > {
+    return await new Promise(resolve => {
+        const tick = time => {
             if (Module.lorimellStarted && time >= dueMs) {
                 if (Module.beforePass) Module.beforePass(Module.framesPresented + 1);
                 resolve(time);
@@ -22,6 +24,7 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
         requestAnimationFrame(tick);
     });
 });
+// clang-format on
 
 EM_JS(void, NotePassWorked, (), {
     if (Module.lorimellPassWorked) Module.lorimellPassWorked();

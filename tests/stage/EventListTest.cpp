@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadEventListTest, testing::ValuesIn(LoadCases()
 
 TEST(ReadEventListTest, MissingFileReadsNothing) {
     EventList list;
-    EXPECT_FALSE(ReadEventList(fixtures::TempFile("no_such_course.txt").c_str(), list));
+    EXPECT_FALSE(ReadEventList(fixtures::TempFile("no_such_course.txt").string().c_str(), list));
     EXPECT_EQ(Describe(list), "");
 }
 

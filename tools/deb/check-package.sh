@@ -16,7 +16,7 @@ cd "$(dirname "$0")/../.."
 tools/install-packages.sh lintian desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
 
 build=${1:-build-deb}
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(tools/lib/version.sh)
 deb=dist/lorimell-catch_${version}_$(dpkg --print-architecture).deb
 app=io.github.lorimell.Catch
 shots=dist/check

@@ -9,32 +9,34 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-tools/install-packages.sh emscripten cmake make pkg-config python3-fonttools fonts-rocknroll zip
+tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip
+source tools/lib/reproducible.sh
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
 build=$(realpath -m "${1:-build-web}")
 deps=$(tools/cross/deps.sh web)
 
-# Only the glyphs the game can draw: ASCII (its texts, the file names in its log) and the few
-# others its code writes as \u escapes (the menu's arrow), with their hinting kept so that they
-# render exactly as on the desktop.
-font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
-escaped=$(grep -rhoE '\\u[0-9A-Fa-f]{4}' app scenes stage | sed 's/^\\u/U+/' | sort -u | paste -sd, -)
-mkdir -p "$build/files/fonts"
-/usr/bin/python3 -m fontTools.subset "$font" --unicodes="U+0020-007E${escaped:+,$escaped}" --layout-features= \
-  --output-file="$build/files/fonts/RocknRollOne-Regular.ttf"
+tools/lib/font-subset.sh "$build/files/fonts/RocknRollOne-Regular.ttf"
 
 # pkg-config sees only the libraries built for wasm, which lie outside emscripten's own tree.
 PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" EM_PKG_CONFIG_PATH="$deps/lib/pkgconfig" emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DLORIMELL_TESTS=OFF -DLORIMELL_WEB_FILES="$build/files" >/dev/null
 cmake --build "$build" --target lorimell -j"$(nproc)"
 
-version=$(sed -n 's/^project(lorimell_catch VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(tools/lib/version.sh)
 dist="$root/dist/web"
 rm -rf "$dist"
-mkdir -p "$dist"
-cp "$build/lorimell.js" "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
+mkdir -p "$dist/licenses"
+cp "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
+# The packer names the data with a random uuid, for a cache the page does not use: one made of
+# the data's own hash instead, so that one commit gives one page.
+uuid=$(sha256sum "$build/lorimell.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
+[ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
+sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
 cp platform/page/index.html platform/page/page.js "$dist/"
-rm -f "$root/dist/lorimell-catch-$version-web.zip"
-(cd "$root/dist" && zip -qr "lorimell-catch-$version-web.zip" web)
+# The licences the page's credits line links to.
+cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
+cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"
+pack_zip "$root/dist" web "$root/dist/lorimell-catch-$version-web.zip"
 echo "Wrote dist/web/ and dist/lorimell-catch-$version-web.zip"

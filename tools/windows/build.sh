@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
 # Cross-builds the game for 64-bit Windows on Debian 12 and writes
-# dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the font with its
-# licence and README.txt. Also builds lorimell-sim.exe and the portable unit tests, for the tests
-# under wine.
+# dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the page's cut-down
+# font, README.txt and the licences. Also builds lorimell-sim.exe and the portable unit tests,
+# for the tests under wine.
 # Usage: tools/windows/build.sh [BUILD_DIR]   (default build-win64)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -12,6 +12,7 @@ cd "$(dirname "$0")/../.."
 build=${1:-build-win64}
 
 tools/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake pkg-config make imagemagick zip fonts-rocknroll
+source tools/lib/reproducible.sh
 
 LORIMELL_WIN_PREFIX=$(tools/cross/deps.sh win64)
 export LORIMELL_WIN_PREFIX
@@ -19,8 +20,8 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim portable_tests
 
-font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
-cp "$font" "$build/bin/"
+font=$build/bin/RocknRollOne-Regular.ttf
+tools/lib/font-subset.sh "$font"
 
 # Only Windows' own DLLs may be imported: anything else would be missing on a player's machine.
 allowed='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|version|advapi32|setupapi|shell32|shlwapi|msvcrt|psapi|dinput8|hid|cfgmgr32|api-ms-win-crt-[a-z0-9-]+)\.dll$'
@@ -33,7 +34,7 @@ for exe in "$build"/bin/*.exe; do
   fi
 done
 
-version=$(sed -n 's/^project(lorimell_catch VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(tools/lib/version.sh)
 name=lorimell-catch-$version-win64
 stage=$build/stage/$name
 rm -rf "$build/stage"
@@ -41,8 +42,12 @@ mkdir -p "$stage" dist
 x86_64-w64-mingw32-strip -o "$stage/lorimell-catch.exe" "$build/bin/lorimell-catch.exe"
 cp -r data "$stage/"
 cp "$font" "$stage/"
-cp /usr/share/doc/fonts-rocknroll/copyright "$stage/RocknRollOne-LICENSE.txt"
-sed 's/$/\r/' tools/windows/README.txt >"$stage/README.txt"
-rm -f "dist/$name.zip"
-(cd "$build/stage" && zip -qr -X "../../dist/$name.zip" "$name")
+# Texts with Windows' line ends, for Notepad.
+crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+crlf tools/windows/README.txt "$stage/README.txt"
+mkdir "$stage/licenses"
+crlf LICENSES/MIT.txt "$stage/licenses/MIT.txt"
+crlf LICENSES/CC-BY-4.0.txt "$stage/licenses/CC-BY-4.0.txt"
+crlf /usr/share/doc/fonts-rocknroll/copyright "$stage/licenses/RocknRollOne-OFL-1.1.txt"
+pack_zip "$build/stage" "$name" "dist/$name.zip"
 echo "dist/$name.zip: $(stat -c %s "dist/$name.zip") bytes"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+# SPDX-License-Identifier: MIT
+# Builds the three downloads of the committed tree into dist/ (the Debian package, the Windows
+# zip and the web page's zip) with dist/SHA256SUMS over them, after checking that each names the
+# version CMakeLists.txt sets. The same commit gives the same bytes in any clone.
+# Usage: tools/release.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+  echo "release: $*" >&2
+  exit 1
+}
+# A download is made of a commit, nothing else: its files would not be what the commit says.
+changes=$(git status --porcelain --untracked-files=normal)
+[ -z "$changes" ] || fail "the tree has uncommitted changes or untracked files; commit or remove them first:
+$changes"
+
+version=$(tools/lib/version.sh)
+source tools/lib/reproducible.sh
+arch=$(dpkg --print-architecture)
+deb=lorimell-catch_${version}_$arch.deb
+win=lorimell-catch-$version-win64.zip
+web=lorimell-catch-$version-web.zip
+
+rm -rf dist
+tools/package-deb.sh
+bash tools/windows/build.sh
+tools/web/build.sh
+
+# Every download and the program itself say the one version.
+downloads=$(cd dist && find . -maxdepth 1 -name '*.deb' -o -maxdepth 1 -name '*.zip' | sed 's|^\./||' | sort)
+[ "$downloads" = "$(printf '%s\n' "$deb" "$win" "$web" | sort)" ] ||
+  fail "dist/ holds $(echo "$downloads" | paste -sd' '), not $deb $win $web"
+[ "$(dpkg-deb --field "dist/$deb" Version)" = "$version" ] || fail "$deb's control file says another version"
+[ "$(build-deb/lorimell --version)" = "lorimell-catch $version" ] ||
+  fail "the built program says \"$(build-deb/lorimell --version)\", not lorimell-catch $version"
+unzip -Z1 "dist/$win" | grep -qx "lorimell-catch-$version-win64/lorimell-catch.exe" || fail "$win has no lorimell-catch-$version-win64/lorimell-catch.exe"
+unzip -Z1 "dist/$web" | grep -qx "web/index.html" || fail "$web has no web/index.html"
+
+(cd dist && sha256sum "$deb" "$win" "$web" >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+echo "Release $version in dist/:"
+cat dist/SHA256SUMS
