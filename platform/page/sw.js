@@ -14,10 +14,14 @@ self.addEventListener('install', event => {
   event.waitUntil(caches.open(kCache).then(cache => cache.addAll(requests)));
 });
 
-// Once this build serves the page, the caches of the builds before it go.
+// Once this build serves the page, the caches of the builds before it go. A page of the first
+// visit is served from then on too: the files it fetches late come from the cache just filled
+// rather than a second time from the network.
 self.addEventListener('activate', event => {
-  event.waitUntil(caches.keys().then(names => Promise.all(
-      names.filter(name => name.startsWith('lorimell-catch-') && name !== kCache).map(name => caches.delete(name)))));
+  const older = names => names.filter(name => name.startsWith('lorimell-catch-') && name !== kCache);
+  event.waitUntil(caches.keys()
+      .then(names => Promise.all(older(names).map(name => caches.delete(name))))
+      .then(() => self.clients.claim()));
 });
 
 // A page still running the last build fetches that build's files until the player reloads it.
