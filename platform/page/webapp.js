@@ -24,7 +24,7 @@
     });
     document.getElementById('reload').addEventListener('click', () => {
       navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-      registration.waiting.postMessage('take over');
+      registration.waiting?.postMessage('take over');  // gone if another tab took it already
     });
   }
   // Registered once the first title frame is up (emscripten runs postRun after it), so that
