@@ -20,4 +20,7 @@ set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPE
                             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY COMPILE_OPTIONS "-O3;-msimd128")
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)
+# The page's touch buttons: an export nothing in the kit calls, so in the program itself, where
+# the linker cannot leave it out as it would an unused file of the kit's library.
+target_sources(lorimell PRIVATE ${room}/input/PageButtonsWeb.cpp)
 add_subdirectory(platform/page)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Keyboard and pad state behind IsKeyDown and GetPadInput.
+// Keyboard, pad and page-button state behind IsKeyDown and GetPadInput.
 #include "platform/input/Input.h"
 
 #include <array>
@@ -13,9 +13,11 @@ namespace {
 using KeySet = std::array<bool, kKeyCodeCount>;
 
 struct InputState {
-    KeySet keys{};     // held on the keyboard
-    KeySet tapped{};   // pressed since the last pass began
-    KeySet padKeys{};  // held on any pad
+    KeySet keys{};         // held on the keyboard
+    KeySet tapped{};       // pressed since the last pass began
+    KeySet padKeys{};      // held on any pad
+    KeySet pageButtons{};  // held on the page's buttons
+    KeySet pageTaps{};     // pressed on the page's buttons since the last pass began
     std::optional<int> padAxis;
 };
 
@@ -29,12 +31,15 @@ bool Valid(int keyCode) { return keyCode > 0 && keyCode < kKeyCodeCount; }
 bool Down(int keyCode) {
     const auto index = static_cast<std::size_t>(keyCode);
     const InputState& state = State();
-    return state.keys[index] || state.tapped[index] || state.padKeys[index];
+    return state.keys[index] || state.tapped[index] || state.padKeys[index] || state.pageButtons[index];
 }
 
 }  // namespace
 
-void BeginPass() { State().tapped.fill(false); }
+void BeginPass() {
+    State().tapped = State().pageTaps;
+    State().pageTaps.fill(false);
+}
 
 void SetKeyHeld(int keyCode, bool held) {
     if (!Valid(keyCode)) return;
@@ -52,10 +57,18 @@ void SetPadKeysHeld(const std::vector<int>& keyCodes) {
         if (Valid(code)) State().padKeys[static_cast<std::size_t>(code)] = true;
 }
 
+void SetPageButtonHeld(int keyCode, bool held) {
+    if (!Valid(keyCode)) return;
+    State().pageButtons[static_cast<std::size_t>(keyCode)] = held;
+    if (held) State().pageTaps[static_cast<std::size_t>(keyCode)] = true;
+}
+
 void ReleaseAllKeys() {
     State().keys.fill(false);
     State().tapped.fill(false);
     State().padKeys.fill(false);
+    State().pageButtons.fill(false);
+    State().pageTaps.fill(false);
 }
 
 void SetPadAxis(std::optional<int> axis) { State().padAxis = axis; }

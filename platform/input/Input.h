@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Held keys, keys tapped between two passes, the keys the pads hold, and the first pad's
-// horizontal axis, as the last message pump left them.
+// Held keys, keys tapped between two passes, the keys the pads and the page's buttons hold, and
+// the first pad's horizontal axis, as the last message pump left them.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,9 @@ void SetKeyHeld(int keyCode, bool held);
 void TapKey(int keyCode);
 // The keys the pads hold together (D-pad, sticks, buttons), replacing the last set.
 void SetPadKeysHeld(const std::vector<int>& keyCodes);
+// A button of the web page's own (its touch controls) holding a key or letting it go. The page
+// calls it at any time between passes, so a press is kept for the next BeginPass to latch.
+void SetPageButtonHeld(int keyCode, bool held);
 void ReleaseAllKeys();  // the window lost the focus: nothing counts as held
 // The first pad's horizontal axis (-32768..32767); nullopt when no pad is attached.
 void SetPadAxis(std::optional<int> axis);

@@ -13,7 +13,7 @@ function show(text) {
   notice.classList.remove('hidden');
 }
 
-// The first key or click belongs to the page: it starts the sound (browsers play nothing
+// The first key, click or tap belongs to the page: it starts the sound (browsers play nothing
 // before a gesture) and the game, which stands on its first title frame until then, so the
 // title music is heard from its start. The game never sees that key.
 function start(event) {
@@ -40,7 +40,7 @@ var Module = {
   onRuntimeInitialized() {
     bar.classList.add('hidden');
     if (Module.lorimellStarted) notice.classList.add('hidden');
-    else show('Press any key to start');
+    else show(document.documentElement.classList.contains('touch') ? 'Tap to start' : 'Press any key to start');
   },
   // Called once the game's main has really ended (see pre.js).
   lorimellEnded() {
@@ -52,5 +52,6 @@ var Module = {
   },
 };
 
-for (const type of ['keydown', 'mousedown', 'touchstart'])
+// A tap starts on its touchend: iOS lets a page's sound begin there, not on touchstart.
+for (const type of ['keydown', 'mousedown', 'touchend'])
   addEventListener(type, start, {capture: true});

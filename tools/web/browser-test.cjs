@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
-// pacing, a hidden tab, Escape, a whole course and the unlock kept across a reload.
+// pacing, a hidden tab, Escape, a whole course and the unlock kept across a reload; on a phone,
+// the touch buttons; offline after one visit, and the manifest.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 'use strict';
 const fs = require('fs');
@@ -15,14 +16,16 @@ const kWidth = 640;
 const kHeight = 480;
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-// Served from this machine only, with the types a static host would send.
-function serve() {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+// Served from this machine only, with the types a static host would send; the offline test serves
+// a second build in the first one's place (the same port: the same origin, the same service worker).
+function serve(dir = webDir, port = 0) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
   const server = http.createServer((request, response) => {
     const requested = new URL(request.url, 'http://127.0.0.1');
     const name = decodeURIComponent(requested.pathname);
-    const file = path.join(webDir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file)) {
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
       response.writeHead(404);
       response.end();
       return;
@@ -35,7 +38,7 @@ function serve() {
     response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', ...isolation});
     fs.createReadStream(file).pipe(response);
   });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 const results = [];
@@ -54,15 +57,16 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
-// Opens the page in a new tab; every console error and uncaught exception is kept.
-async function open(browser, url) {
+// Opens the page in a new tab (of a browser or one of its contexts) on a screen of the given size;
+// every console error and uncaught exception is kept.
+async function open(browser, url, viewport = {width: 800, height: 640}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('console', message => {
     if (message.type() === 'error') page.errors.push(message.text());
   });
   page.on('pageerror', error => page.errors.push(String(error)));
-  await page.setViewport({width: 800, height: 640});
+  await page.setViewport(viewport);
   await page.goto(url);
   page.startupMs = await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
   return page;
@@ -211,6 +215,211 @@ function compareStageCost(script, pageMs, canvasMs) {
   if (process.env.LORIMELL_PASS_TIMES) fs.copyFileSync(path.join(work, 'page-stats.txt'), process.env.LORIMELL_PASS_TIMES);
 }
 
+// Phones and tablets: the touch buttons, the page offline and its manifest.
+const kPhoneSideways = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const kPhoneUpright = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false};
+const kTouchButtons = ['Left', 'Right', 'Up', 'Down', 'OK'];
+
+// A button found as a screen reader finds it, by its role and name.
+const touchButton = (page, name) => page.$(`::-p-aria([name="${name}"][role="button"])`);
+async function touchStart(page, name) {
+  const box = await (await touchButton(page, name)).boundingBox();
+  return page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+}
+// As quick as a tap can be: down and up again before the next frame, which the kit's latch keeps.
+const tapButton = async (page, name) => (await touchStart(page, name)).end();
+async function tapPicture(page) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+async function waitForFrame(page, referenceName, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  while (compare(await canvasRgb(page), referenceName).pixels !== 0) {
+    if (Date.now() > end) throw new Error(`timed out waiting for the runner's ${referenceName} frame`);
+    await sleep(100);
+  }
+}
+// Where she stands: the middle column of what is not sky in the rows she fills above the ground.
+function girlX(rgb) {
+  const sky = [...rgb.subarray(290 * kWidth * 3, 290 * kWidth * 3 + 3)];
+  const xs = [];
+  for (let y = 300; y < 378; y++)
+    for (let x = 0; x < kWidth; x++)
+      if ([0, 1, 2].some(c => rgb[(y * kWidth + x) * 3 + c] !== sky[c])) xs.push(x);
+  expect(xs.length > 1000, `no girl in the frame (${xs.length} pixels)`);
+  return xs[Math.floor(xs.length / 2)];
+}
+
+// Every button shown, a thumb wide, apart from the others, on the screen and off the picture:
+// beside it (walking on the left, choosing on the right) or below it.
+async function expectTouchLayout(page, viewport, where) {
+  const picture = await (await page.$('#canvas')).boundingBox();
+  expect(picture.x >= 0 && picture.y >= 0 && picture.x + picture.width <= viewport.width &&
+         picture.y + picture.height <= viewport.height && Math.abs(picture.width * 3 - picture.height * 4) < 4,
+         `the picture at ${JSON.stringify(picture)}`);
+  const boxes = [];
+  for (const name of kTouchButtons) {
+    const button = await touchButton(page, name);
+    expect(button && await button.isVisible(), `no button "${name}" shown`);
+    const box = await button.boundingBox();
+    expect(box.width >= 48 && box.height >= 48, `"${name}" is ${box.width}x${box.height}`);
+    expect(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width && box.y + box.height <= viewport.height,
+           `"${name}" leaves the screen`);
+    const walking = name === 'Left' || name === 'Right';
+    const placed = where === 'below' ? box.y >= picture.y + picture.height
+        : walking ? box.x + box.width <= picture.x : box.x >= picture.x + picture.width;
+    expect(placed, `"${name}" at ${JSON.stringify(box)} is not ${where} the picture at ${JSON.stringify(picture)}`);
+    for (const [other, near] of boxes) {
+      const gap = Math.max(near.x - box.x - box.width, box.x - near.x - near.width, near.y - box.y - box.height,
+                           box.y - near.y - near.height);
+      expect(gap >= 8, `"${name}" and "${other}" are ${gap} px apart`);
+    }
+    boxes.push([name, box]);
+  }
+}
+
+async function checkTouch(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    let page;
+    await check('on a phone held sideways the buttons sit beside the picture and the page asks for a tap', async () => {
+      page = await open(context, url, kPhoneSideways);
+      await expectTouchLayout(page, kPhoneSideways, 'beside');
+      const message = await read(page, "document.getElementById('message').textContent");
+      expect(message === 'Tap to start', `the page says "${message}"`);
+      expect(await audioState(page) === 'suspended', `sound ${await audioState(page)} before any tap`);
+    });
+    await check('the first tap starts the sound and the game, and a button pressed before it is not the game\'s', async () => {
+      await tapButton(page, 'OK');
+      await waitFor(page, 'Module.framesPresented > 30', 30000);
+      expect(await audioState(page) === 'running', `sound ${await audioState(page)} after the first tap`);
+      expectFrame(await canvasRgb(page), 'title');
+    });
+    await check('two fingers: holding "Right", a tap on "OK" starts the normal course and she walks right', async () => {
+      const title = await canvasRgb(page);
+      const right = await touchStart(page, 'Right');
+      await tapButton(page, 'OK');
+      await sleep(1000);
+      const walked = await canvasRgb(page);
+      await right.end();
+      expect(pixelsChanged(title, walked, 0, kHeight) > kWidth * kHeight / 4, 'the stage did not start');
+      const standing = fs.readFileSync(path.join(work, 'standing.rgb'));
+      expect(girlX(walked) > girlX(standing) + 20, `she stands at ${girlX(walked)}, as at ${girlX(standing)} unmoved`);
+    });
+    await check('a missed apple ends the run, "OK" goes back to the title and "Down" moves the arrow', async () => {
+      await waitForFrame(page, 'gameover', 120000);
+      await tapButton(page, 'OK');
+      await waitForFrame(page, 'title', 10000);
+      await tapButton(page, 'Down');
+      await waitForFrame(page, 'title-down', 10000);
+      expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+      await page.close();
+    });
+    await check('on a phone held upright the buttons sit below the picture, and "Down" moves the arrow', async () => {
+      page = await open(context, url, kPhoneUpright);
+      await expectTouchLayout(page, kPhoneUpright, 'below');
+      await tapPicture(page);
+      await waitFor(page, 'Module.framesPresented > 10', 30000);
+      await tapButton(page, 'Down');
+      await waitForFrame(page, 'title-down', 10000);
+      expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkNoTouch(browser, url) {
+  await check('with a mouse and a keyboard no touch button is shown, even after a click and a key', async () => {
+    const page = await open(browser, url);
+    await page.mouse.click(10, 10);
+    await page.keyboard.press('Shift');
+    for (const name of kTouchButtons) {
+      const button = await touchButton(page, name);
+      expect(!button || !(await button.isVisible()), `"${name}" is shown`);
+    }
+    await page.close();
+  });
+}
+
+async function checkManifest(browser, url) {
+  await check('the manifest parses, names icons of the sizes it states, and the page links it', async () => {
+    const manifest = JSON.parse(fs.readFileSync(path.join(webDir, 'manifest.webmanifest'), 'utf8'));
+    expect(manifest.name === 'LORIMELL CATCH!' && manifest.short_name, `names ${manifest.name}, ${manifest.short_name}`);
+    expect(['fullscreen', 'standalone'].includes(manifest.display) && manifest.orientation === 'landscape' &&
+           manifest.theme_color && manifest.background_color, 'display, orientation or colours missing');
+    const icons = new Set();
+    for (const icon of manifest.icons) {
+      const png = fs.readFileSync(path.join(webDir, icon.src));  // the width and height of its header
+      const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+      expect(icon.type === 'image/png' && icon.sizes === size, `${icon.src} is ${size}, not ${icon.sizes}`);
+      icons.add(`${size} ${icon.purpose || 'any'}`);
+    }
+    for (const wanted of ['192x192 any', '512x512 any', '512x512 maskable']) expect(icons.has(wanted), `no ${wanted} icon`);
+    const page = await browser.newPage();
+    await page.goto(url);
+    const linked = await (await page.createCDPSession()).send('Page.getAppManifest');
+    expect(linked.url === url + 'manifest.webmanifest', `the page links ${linked.url}`);
+    expect(linked.errors.length === 0, 'the browser finds errors: ' + JSON.stringify(linked.errors));
+    await page.close();
+  });
+}
+
+async function stopServer(server) {
+  server.closeAllConnections();
+  await new Promise(resolve => server.close(resolve));
+}
+const cacheNames = page => page.evaluate(() => caches.keys());
+
+async function checkOffline(browser) {
+  const context = await browser.createBrowserContext();
+  let server = await serve();
+  const port = server.address().port;
+  const url = `http://127.0.0.1:${port}/`;
+  try {
+    let page;
+    await check('after one visit the page loads from its service worker with the server gone, and plays', async () => {
+      page = await open(context, url);
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        while (registration.active.state !== 'activated') await new Promise(resolve => setTimeout(resolve, 50));
+      });
+      await stopServer(server);
+      const responses = [];
+      page.on('response', response => responses.push(response));
+      await page.reload();
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
+      expectFrame(await canvasRgb(page), 'title');
+      const names = responses.map(response => response.url().slice(url.length) || './');
+      for (const name of ['./', 'page.js', 'lorimell.js', 'lorimell.wasm', 'lorimell.data'])
+        expect(names.includes(name), `${name} was not fetched: ${names.join(' ')}`);
+      for (const response of responses)
+        expect(response.fromServiceWorker() && response.ok(), `${response.url()} came from elsewhere (${response.status()})`);
+      await page.keyboard.press('Enter');
+      await waitFor(page, 'Module.framesPresented > 30', 30000);
+      expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+    });
+    await check('a rebuilt page served in its place is taken up when the player reloads, and the old cache goes', async () => {
+      const [old] = await cacheNames(page);
+      server = await serve(path.join(work, 'web-next'), port);
+      await page.reload();  // the old build, from its cache, finds the new one waiting
+      await page.waitForSelector('#update:not([hidden])', {timeout: 30000});
+      await Promise.all([page.waitForNavigation(), page.click('#reload')]);
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
+      const comment = await read(page, 'document.lastChild.nodeType === Node.COMMENT_NODE && document.lastChild.data');
+      expect(comment === ' rebuilt ', 'the page is not the rebuilt one');
+      expectFrame(await canvasRgb(page), 'title');
+      const end = Date.now() + 10000;
+      while ((await cacheNames(page)).includes(old) && Date.now() < end) await sleep(100);
+      const names = await cacheNames(page);
+      expect(names.length === 1 && names[0] !== old, `caches ${names.join(', ')} after ${old}`);
+    });
+  } finally {
+    await context.close();
+    await stopServer(server);
+  }
+}
+
 (async () => {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -307,6 +516,10 @@ function compareStageCost(script, pageMs, canvasMs) {
       expectFrame(await canvasRgb(page), 'unlocked');
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
+    await checkNoTouch(browser, url);
+    await checkManifest(browser, url);
+    await checkTouch(browser, url);
+    await checkOffline(browser);
   } finally {
     await browser.close();
     server.close();

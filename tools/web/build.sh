@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip
+tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip librsvg2-bin
 source tools/lib/reproducible.sh
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
@@ -34,9 +34,20 @@ uuid=$(sha256sum "$build/lorimell.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{
 uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
 [ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
 sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
-cp platform/page/index.html platform/page/page.js "$dist/"
+cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
+  platform/page/manifest.webmanifest "$dist/"
+# The icons an installed page is shown by: the desktop's apple, and one on a square of sky for
+# the launchers that cut their own shape out of it (only its middle circle, 4/5 across, is sure
+# to be seen).
+icon=xdg/icons/hicolor/scalable/apps/io.github.lorimell.Catch.svg
+mkdir -p "$dist/icons"
+for size in 192 512; do rsvg-convert -w $size -h $size -o "$dist/icons/icon-$size.png" "$icon"; done
+rsvg-convert -w 320 -h 320 --page-width 512 --page-height 512 --left 96 --top 96 -b '#8fd3ff' \
+  -o "$dist/icons/icon-maskable-512.png" "$icon"
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
 cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"
+# Last, once every file of the page is in place: the service worker that caches them all.
+tools/web/service-worker.sh "$dist"
 pack_zip "$root/dist" web "$root/dist/lorimell-catch-$version-web.zip"
 echo "Wrote dist/web/ and dist/lorimell-catch-$version-web.zip"

@@ -48,6 +48,18 @@ sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
 # Each pass's work over the same course, without the passes that write a frame, for the page's to
 # be set against.
 sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
-for shot in title stage ending unlocked; do convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"; done
+# For the touch tests: the stage standing still, the game over a missed apple brings (its prompt
+# shown), and the title with its arrow moved down.
+printf '2 enter\n3\n' >"$work/stand.txt"
+sim "$work/stand" --script "$work/stand.txt" --passes 680 --shot "60:$work/standing.png" --shot "680:$work/gameover.png"
+printf '2 down\n' >"$work/down.txt"
+sim "$work/down" --script "$work/down.txt" --passes 3 --shot "3:$work/title-down.png"
+for shot in title stage ending unlocked standing gameover title-down; do
+  convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"
+done
+# The page rebuilt with one file changed, for the service worker's update test.
+cp -r dist/web "$work/web-next"
+echo '<!-- rebuilt -->' >>"$work/web-next/index.html"
+tools/web/service-worker.sh "$work/web-next"
 
 NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"

@@ -80,6 +80,33 @@ TEST(Input, PadsHoldKeysBesideTheKeyboard) {
     kit::input::ReleaseAllKeys();
 }
 
+TEST(Input, PageButtonsHoldKeysAndATapBetweenPassesIsSeenByTheNextPass) {
+    kit::input::ReleaseAllKeys();
+    kit::input::BeginPass();
+    kit::input::SetPageButtonHeld(kKeyEnter, true);  // a quick tap while the game waits for its frame
+    kit::input::SetPageButtonHeld(kKeyEnter, false);
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 1);
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 0) << "seen once";
+
+    kit::input::SetPageButtonHeld(kKeyRight, true);
+    kit::input::SetKeyHeld(kKeyRight, true);
+    kit::input::SetKeyHeld(kKeyRight, false);
+    for (int pass = 0; pass < 3; ++pass) {
+        kit::input::BeginPass();
+        EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadRight) << "the button still holds it";
+    }
+    kit::input::SetPageButtonHeld(kKeyRight, false);
+    kit::input::BeginPass();
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+
+    kit::input::SetPageButtonHeld(kKeyLeft, true);
+    kit::input::ReleaseAllKeys();  // the page lost the focus
+    kit::input::BeginPass();
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
+}
+
 TEST(InputScript, ReadsEveryKindOfLine) {
     std::string error;
     const auto script = kit::ParseInputScript(

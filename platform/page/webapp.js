@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// The page as an app a phone keeps: its service worker (sw.js) for playing offline, the notice of
+// a new version, and the screen kept awake while the game is played.
+// The Module fields it shares with the kit and the tests: README.md in this folder.
+'use strict';
+{
+  // A new build waits in the browser until the player chooses to reload; it then takes over and the
+  // page loads again from it. A tab left open looks for one whenever the player comes back to it.
+  function offerUpdate(registration) {
+    const notice = document.getElementById('update');
+    const offer = () => {
+      if (registration.waiting && navigator.serviceWorker.controller) notice.hidden = false;
+    };
+    offer();
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed') offer();
+      });
+    });
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') registration.update().catch(() => {});
+    });
+    document.getElementById('reload').addEventListener('click', () => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+      registration.waiting?.postMessage('take over');  // gone if another tab took it already
+    });
+  }
+  // Registered once the first title frame is up (emscripten runs postRun after it), so that
+  // filling the cache never competes with the first load.
+  if ('serviceWorker' in navigator) {
+    Module.postRun = Module.postRun || [];
+    Module.postRun.push(() => navigator.serviceWorker.register('sw.js').then(offerUpdate, () => {}));
+  }
+
+  let wakeLock = null;  // the sentinel, or its request while it is under way
+  function keepAwake() {
+    if (!navigator.wakeLock || wakeLock || !Module.lorimellStarted || document.visibilityState !== 'visible') return;
+    wakeLock = navigator.wakeLock.request('screen');
+    wakeLock.then(sentinel => {
+      wakeLock = sentinel;
+      sentinel.addEventListener('release', () => wakeLock = null);
+    }, () => wakeLock = null);  // refused (a low battery, say): the screen dims as it always does
+  }
+  // After page.js's own listeners, which start the game on the first key, click or tap.
+  for (const type of ['keydown', 'mousedown', 'touchend']) addEventListener(type, keepAwake, {capture: true});
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') keepAwake();
+    else if (wakeLock && wakeLock.release) wakeLock.release();
+  });
+}
