@@ -141,3 +141,18 @@ int KeyCodeForName(const char* name) {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+std::string SdlKeyName(int keyCode) {
+    for (const KeyRow& row : kKeys)
+        if (row.code == keyCode) return SDL_GetScancodeName(row.scancode);
+    return "";
+}
+
+int KeyCodeForSdlName(const std::string& name) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());
+    return scancode == SDL_SCANCODE_UNKNOWN ? 0 : KeyCodeForScancode(scancode);
+}
+
+}  // namespace kit
