@@ -34,7 +34,7 @@ uuid=$(sha256sum "$build/lorimell.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{
 uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
 [ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
 sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
-cp platform/page/index.html platform/page/page.js "$dist/"
+cp platform/page/index.html platform/page/page.js platform/page/settings-button.js "$dist/"
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
 cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"
