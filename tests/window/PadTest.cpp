@@ -174,14 +174,18 @@ TEST_F(PadAlone, BackOpensAndClosesTheSettings) {
         const kit::audio::DeviceLock lock;
         return kit::audio::Mixer().pauses > 0;
     };
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);  // the pad is seen: the arrow moves
+    ASSERT_TRUE(WaitFor([] { return ArrowLine() == 1; }));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    ASSERT_TRUE(WaitFor([] { return IsKeyDown(kKeyDown) == 0; }));
     Press(pad, SDL_CONTROLLER_BUTTON_BACK);
     ASSERT_TRUE(WaitFor(paused)) << "Back did not open the settings";
-    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    EXPECT_EQ(ArrowLine(), 0) << "a game pass ran while the settings were open";
+    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(ArrowLine(), 1) << "a game pass ran while the settings were open";
     Press(pad, SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_TRUE(WaitFor([&] { return !paused(); })) << "Back did not close the settings";
-    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    EXPECT_TRUE(WaitFor([] { return ArrowLine() == 1; })) << "the game did not go on";
+    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_TRUE(WaitFor([] { return ArrowLine() == 0; })) << "the game did not go on";
     EXPECT_EQ(game.Quit(), 0);
 }
 
