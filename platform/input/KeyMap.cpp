@@ -140,10 +140,6 @@ int KeyCodeForName(const char* name) {
     return 0;
 }
 
-}  // namespace kit
-
-namespace kit {
-
 std::string SdlKeyName(int keyCode) {
     for (const KeyRow& row : kKeys)
         if (row.code == keyCode) return SDL_GetScancodeName(row.scancode);

@@ -4,8 +4,8 @@
 // menu's cyan rows and white arrow, values on the right, a line of help at the foot.
 #include "platform/settings/SettingsDrawing.h"
 
-#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/core/Image.h"
 #include "platform/graphics/Blit.h"

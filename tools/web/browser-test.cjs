@@ -314,7 +314,8 @@ function compareStageCost(script, pageMs, canvasMs) {
       await openSettings();
       expectFrame(await canvasRgb(page), 'settings-music');
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
-      await read(page, "localStorage.removeItem('lorimell-catch/settings.txt')");
+      // Gone from the page's memory too, or leaving the page would keep it again.
+      await read(page, "FS.unlink('/config/lorimell-catch/settings.txt'); localStorage.removeItem('lorimell-catch/settings.txt')");
       await page.close();
     });
     await check('a whole course from the solver reaches the ending; after a reload "EXTRA START" is open', async () => {
