@@ -14,6 +14,8 @@ target_sources(kit PRIVATE
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
-  ${room}/timing/FramePacerPosix.cpp)
+  ${room}/timing/FramePacerPosix.cpp
+  ${room}/window/FullScreenDesktop.cpp
+  ${room}/window/SettingsButtonNone.cpp)
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)

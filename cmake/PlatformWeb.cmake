@@ -14,7 +14,9 @@ target_sources(kit PRIVATE
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
-  ${room}/timing/FramePacerWeb.cpp)
+  ${room}/timing/FramePacerWeb.cpp
+  ${room}/window/FullScreenPage.cpp
+  ${room}/window/SettingsButtonPage.cpp)
 # target_clones needs ifunc, which wasm does not have: the plain loops, with its 128-bit vectors.
 set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPERTIES
                             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY COMPILE_OPTIONS "-O3;-msimd128")

@@ -48,7 +48,9 @@ target_sources(kit PRIVATE
   ${room}/graphics/FontFileWindows.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
   ${room}/lifecycle/ConsoleWindows.cpp
-  ${room}/timing/FramePacerWindows.cpp)
+  ${room}/timing/FramePacerWindows.cpp
+  ${room}/window/FullScreenDesktop.cpp
+  ${room}/window/SettingsButtonNone.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.
 set_property(SOURCE ${room}/graphics/Blit.cpp TARGET_DIRECTORY kit APPEND PROPERTY
              COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY)

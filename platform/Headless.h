@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::string audioPath;                                 // mixed output as WAV, 735 sample frames per pass
     std::string statsPath;                                 // "<pass> <microseconds>" per pass
     std::string memoryPath;                                // "<pass> <resident kB> <peak resident kB>" per pass
+    std::string settingsPath;                              // the player's settings file; "": the defaults
 };
 
 // Call before InitPlatform. False, with a reason, when the script or an output is unusable.

@@ -21,8 +21,11 @@ void DeviceLost();
 // Mixes the next `frames` sample frames of every playing voice into `out` (interleaved
 // stereo s16) and advances them. Used headless and when no device could be opened.
 void Mix(std::int16_t* out, int frames);
-void PauseAll();  // the window lost the focus
+// Pauses nest: the sound goes on once every PauseAll has had its ResumeAll.
+void PauseAll();  // the window lost the focus, or the settings screen opened
 void ResumeAll();
+// The player's music (looping sounds) and effects (the rest) volumes, in percent (see GainFromPercent).
+void SetPlayerVolumes(int musicPercent, int effectsPercent);
 void Shutdown();  // stops everything and releases every sound
 
 }  // namespace kit::audio

@@ -20,7 +20,7 @@ MixerState& Mixer() {
 
 void MixLocked(std::int16_t* out, int frames, bool waitForDecoder) {
     MixerState& state = Mixer();
-    if (state.paused) {
+    if (state.pauses > 0) {
         std::memset(out, 0, static_cast<std::size_t>(frames) * kChannels * sizeof(std::int16_t));
         return;
     }
@@ -29,8 +29,8 @@ void MixLocked(std::int16_t* out, int frames, bool waitForDecoder) {
         const int block = std::min(frames, kMixBlockFrames);
         const int samples = block * kChannels;
         std::fill(mix, mix + samples, 0);
-        state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block, waitForDecoder); });
-        for (const auto& sound : state.finishing) sound->MixInto(mix, block, waitForDecoder);
+        state.sounds.ForEach([&](Sound& sound) { sound.MixInto(mix, block, waitForDecoder, state.scales); });
+        for (const auto& sound : state.finishing) sound->MixInto(mix, block, waitForDecoder, state.scales);
         for (int i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -32768, 32767));
         out += samples;
         frames -= block;
@@ -63,12 +63,17 @@ void Mix(std::int16_t* out, int frames) {
 
 void PauseAll() {
     const DeviceLock lock;
-    Mixer().paused = true;
+    ++Mixer().pauses;
 }
 
 void ResumeAll() {
     const DeviceLock lock;
-    Mixer().paused = false;
+    Mixer().pauses = std::max(0, Mixer().pauses - 1);
+}
+
+void SetPlayerVolumes(int musicPercent, int effectsPercent) {
+    const DeviceLock lock;
+    Mixer().scales = VolumeScales{GainFromPercent(musicPercent), GainFromPercent(effectsPercent)};
 }
 
 void Shutdown() {
@@ -77,7 +82,7 @@ void Shutdown() {
     MixerState& state = Mixer();
     state.sounds.Clear();
     state.finishing.clear();
-    state.paused = false;
+    state.pauses = 0;
 }
 
 }  // namespace kit::audio

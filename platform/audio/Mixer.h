@@ -20,7 +20,8 @@ struct MixerState {
     HandleTable<Sound> sounds{HandleKind::Sound, kMaxSounds};
     // Released sounds whose once-voices are still playing out.
     std::vector<std::unique_ptr<Sound>> finishing;
-    bool paused = false;
+    int pauses = 0;  // paused while above 0: the window away, the settings screen open, or both
+    VolumeScales scales;
     std::array<std::int32_t, kMixBlockFrames * 2> scratch{};
 };
 

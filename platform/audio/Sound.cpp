@@ -17,6 +17,21 @@ std::int32_t GainFromVolume(int volume) {
     return static_cast<std::int32_t>(std::lround(kUnityGain * std::pow(v / 255.0, 2.5)));
 }
 
+std::int32_t GainFromPercent(int percent) {
+    const double p = std::clamp(percent, 0, 100) / 100.0;
+    return static_cast<std::int32_t>(std::lround(kUnityGain * p * p));
+}
+
+namespace {
+
+// At unity the sound's own gain is used untouched, so the default mix is the same to the bit.
+std::int32_t Scaled(std::int32_t gain, std::int32_t scale) {
+    if (scale == kUnityGain) return gain;
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(gain) * scale + 0x8000) >> 16);
+}
+
+}  // namespace
+
 Sound::Sound(std::string path, std::shared_ptr<const SoundData> data, int voices)
     : path_(std::move(path)),
       data_(std::move(data)),
@@ -64,22 +79,23 @@ bool Sound::IsPlaying() const {
     return std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; });
 }
 
-void Sound::MixInto(std::int32_t* mix, int frames, bool waitForDecoder) {
+void Sound::MixInto(std::int32_t* mix, int frames, bool waitForDecoder, const VolumeScales& scales) {
     int furthest = -1;
     for (Voice& voice : voices_) {
-        if (voice.playing) MixVoice(voice, mix, frames, waitForDecoder);
+        const std::int32_t gain = Scaled(gain_, voice.looping ? scales.music : scales.effects);
+        if (voice.playing) MixVoice(voice, mix, frames, waitForDecoder, gain);
         if (voice.playing) furthest = std::max(furthest, voice.position);
     }
     if (!data_->Ready().ended) data_->NotePlayed(furthest);
 }
 
-void Sound::Add(const std::int16_t* from, int count, std::int32_t* mix) const {
-    for (int i = 0; i < 2 * count; ++i) mix[i] += (from[i] * gain_ + 0x8000) >> 16;
+void Sound::Add(const std::int16_t* from, int count, std::int32_t* mix, std::int32_t gain) {
+    for (int i = 0; i < 2 * count; ++i) mix[i] += (from[i] * gain + 0x8000) >> 16;
 }
 
-void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const {
+void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder, std::int32_t gain) const {
     if (voice.feed) {
-        MixLongVoice(voice, mix, frames, waitForDecoder);
+        MixLongVoice(voice, mix, frames, waitForDecoder, gain);
         return;
     }
     const std::int16_t* samples = data_->Samples();
@@ -97,7 +113,7 @@ void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDe
         }
         if (frames == 0) return;
         const int count = std::min(frames, progress.ready - voice.position);
-        Add(samples + 2 * static_cast<std::size_t>(voice.position), count, mix);
+        Add(samples + 2 * static_cast<std::size_t>(voice.position), count, mix, gain);
         mix += 2 * count;
         frames -= count;
         voice.position += count;
@@ -105,7 +121,7 @@ void Sound::MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDe
 }
 
 // The head comes from the shared samples, decoded whole at load; the rest from the voice's feed.
-void Sound::MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const {
+void Sound::MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder, std::int32_t gain) const {
     const int head = data_->Held();
     VoiceFeed& feed = *voice.feed;
     while (voice.playing) {
@@ -134,7 +150,7 @@ void Sound::MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitF
                 continue;
             }
         }
-        Add(from, count, mix);
+        Add(from, count, mix, gain);
         if (voice.position >= head) feed.Consume(count);  // only now may the decoder write there again
         mix += 2 * count;
         frames -= count;

@@ -18,6 +18,16 @@ constexpr std::int32_t kUnityGain = 1 << 16;
 // Q16 gain for a volume on the 0..255 scale (clamped): 50*log10(v/255) dB, 0 is silence.
 std::int32_t GainFromVolume(int volume);
 
+// Q16 gain for the player's own volume in percent (clamped to 0..100): (p/100)^2 in amplitude,
+// about -12 dB at 50 %, the squared fader most mixers use; 0 is silence, 100 exactly unity.
+std::int32_t GainFromPercent(int percent);
+
+// The player's volumes, on top of every sound's own: a looping voice is music, any other an effect.
+struct VolumeScales {
+    std::int32_t music = kUnityGain;
+    std::int32_t effects = kUnityGain;
+};
+
 class Sound {
 public:
     // voices is clamped to 1..kMaxVoices.
@@ -39,7 +49,7 @@ public:
     // output never depends on the decoder thread's timing; without (the device's callback
     // must not wait), a voice that catches up with the decoder holds its place and is silent
     // for the rest of the block.
-    void MixInto(std::int32_t* mix, int frames, bool waitForDecoder);
+    void MixInto(std::int32_t* mix, int frames, bool waitForDecoder, const VolumeScales& scales = {});
 
 private:
     struct Voice {
@@ -49,9 +59,9 @@ private:
         std::shared_ptr<VoiceFeed> feed;  // a long sound's frames past its head
     };
 
-    void MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const;
-    void MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder) const;
-    void Add(const std::int16_t* from, int count, std::int32_t* mix) const;
+    void MixVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder, std::int32_t gain) const;
+    void MixLongVoice(Voice& voice, std::int32_t* mix, int frames, bool waitForDecoder, std::int32_t gain) const;
+    static void Add(const std::int16_t* from, int count, std::int32_t* mix, std::int32_t gain);
 
     std::string path_;
     std::shared_ptr<const SoundData> data_;

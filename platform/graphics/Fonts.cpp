@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct FontState {
     bool ready = false;
     HandleTable<Font> fonts{HandleKind::Font, kMaxFonts};
     std::unique_ptr<Font> logFont;
+    std::map<std::pair<int, int>, std::unique_ptr<Font>> kitFonts;
 };
 
 FontState& State() {
@@ -129,6 +131,7 @@ void ShutdownFonts() {
     if (!state.ready) return;
     state.fonts.Clear();
     state.logFont.reset();
+    state.kitFonts.clear();
     StopFontFaces();
     TTF_Quit();
     state.ready = false;
@@ -137,6 +140,26 @@ void ShutdownFonts() {
 const Font* FindFont(FontHandle handle) { return State().fonts.Find(handle); }
 
 const Font* LogFont() { return State().logFont.get(); }
+
+const Font* KitFont(int size, int edge) {
+    FontState& state = State();
+    if (!state.ready) return nullptr;
+    std::unique_ptr<Font>& font = state.kitFonts[{size, edge}];
+    if (!font) font = OpenFont(size, edge, false);
+    return font.get();
+}
+
+int TextWidth(const Font& font, const char* text, int byteLength) {
+    int width = 0;
+    for (const char32_t codePoint : DecodeUtf8(text, byteLength)) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font.plain, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+            width += advance;
+    }
+    return width;
+}
+
+int KitFontCacheId(int size, int edge) { return -(size * (kMaxEdge + 1) + edge) - 1; }
 
 bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out) {
     int bodyW = 0;
@@ -188,11 +211,5 @@ int ReleaseFont(FontHandle font) {
 int GetTextWidthToHandle(const char* text, int byteLength, FontHandle font, int /*vertical*/) {
     const kit::graphics::Font* f = kit::graphics::FindFont(font);
     if (!f || !text) return -1;
-    int width = 0;
-    for (const char32_t codePoint : kit::DecodeUtf8(text, byteLength)) {
-        int advance = 0;
-        if (TTF_GlyphMetrics32(f->plain, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
-            width += advance;
-    }
-    return width;
+    return kit::graphics::TextWidth(*f, text, byteLength);
 }

@@ -16,6 +16,13 @@ bool InitFonts();      // false when no font file can be opened
 void ShutdownFonts();  // releases every font, the log's too
 const Font* FindFont(FontHandle handle);
 const Font* LogFont();  // 16 pixels, 1-pixel edge; not one of the game's 40 fonts
+// A font of the kit's own screens, opened at its first use and kept; not one of the game's 40
+// either. Null when it cannot be opened.
+const Font* KitFont(int size, int edge);
+// The sum of the glyphs' advances, as GetTextWidthToHandle gives it.
+int TextWidth(const Font& font, const char* text, int byteLength);
+// The number naming KitFont(size, edge) in the cache of rasterised texts: no handle takes it.
+int KitFontCacheId(int size, int edge);
 
 // The text in straight alpha (0xAARRGGBB), its edge included, so that its top-left corner
 // is the text's. False for an empty text or when SDL_ttf fails.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "platform/headless/InputScript.h"
 #include "platform/headless/ResidentMemory.h"
 #include "platform/input/Input.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsScreen.h"
 
 namespace kit {
 namespace {
@@ -51,19 +54,45 @@ HeadlessRun& Run() {
 
 class HeadlessBackend final : public Backend {
 public:
-    bool Init() override { return true; }
+    bool Init() override;
     int Pump() override;
     void Present() override;
     void Shutdown() override {}
 
 private:
+    bool ReadScriptPass();  // false once the window counts as closed
+    void Show(const std::function<void(std::uint32_t*, int)>& compose);
+
+    bool fullScreen_ = false;  // no window to fill: the settings screen's row only shows the choice
+    settings::SettingsScreen screen_{{[this] { return fullScreen_; }, [this] { fullScreen_ = !fullScreen_; }}};
     std::vector<std::int16_t> mix_ =
         std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     std::vector<std::uint32_t> frame_ =
         std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    bool screenOpen_ = false;
 };
 
+// The runner's settings are the defaults, so that scripts and traces stay the same everywhere,
+// unless it is given a file of its own.
+bool HeadlessBackend::Init() {
+    settings::UseSettingsFile(Run().options.settingsPath);
+    return true;
+}
+
+// Each pass of the settings screen is a pass of the script: it takes the script's keys, and
+// the game's own passes come that many passes later.
 int HeadlessBackend::Pump() {
+    while (ReadScriptPass()) {
+        const bool wasOpen = screenOpen_;
+        screenOpen_ = screen_.Pass();
+        if (screenOpen_ != wasOpen) TraceLine(screenOpen_ ? "settings open" : "settings closed");
+        if (!screenOpen_) return 0;
+        Show([this](std::uint32_t* out, int pitch) { screen_.Compose(out, pitch); });
+    }
+    return -1;
+}
+
+bool HeadlessBackend::ReadScriptPass() {
     HeadlessRun& run = Run();
     // The runner is far quicker than 60 passes a second; a pause lets the background decoding
     // get as far as it would while a player looks at the screen.
@@ -74,7 +103,7 @@ int HeadlessBackend::Pump() {
     SetTracePass(pass);
     if (run.options.passLimit >= 0 && pass > run.options.passLimit) run.closed = true;
     if (run.script.closeAt && *run.script.closeAt <= pass) run.closed = true;
-    if (run.closed) return -1;
+    if (run.closed) return false;
     input::BeginPass();
     if (auto away = run.script.blurMs.find(pass); away != run.script.blurMs.end()) {
         // Time in the background passes no frames; only the pause and the resume are seen.
@@ -96,16 +125,20 @@ int HeadlessBackend::Pump() {
     if (auto taps = run.script.taps.find(pass); taps != run.script.taps.end())
         for (int code : taps->second) input::TapKey(code);
     if (auto pad = run.script.pad.find(pass); pad != run.script.pad.end()) input::SetPadAxis(pad->second);
-    return 0;
+    return true;
 }
 
 void HeadlessBackend::Present() {
+    Show([](std::uint32_t* out, int pitch) { graphics::ComposeFrame(out, pitch); });
+}
+
+void HeadlessBackend::Show(const std::function<void(std::uint32_t*, int)>& compose) {
     HeadlessRun& run = Run();
     ++run.presented;
     // Composing costs a full-screen copy, so it is done only for the frames asked for.
     auto [first, last] = run.shots.equal_range(run.pass);
     if (first != last) {
-        graphics::ComposeFrame(frame_.data(), kScreenWidth);
+        compose(frame_.data(), kScreenWidth);
         for (auto it = first; it != last; ++it)
             if (!WriteFramePng(it->second, frame_.data()))
                 std::fprintf(stderr, "lorimell-sim: cannot write %s\n", it->second.c_str());

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -15,10 +16,13 @@ using KeySet = std::array<bool, kKeyCodeCount>;
 struct InputState {
     KeySet keys{};         // held on the keyboard
     KeySet tapped{};       // pressed since the last pass began
-    KeySet padKeys{};      // held on any pad
-    KeySet pageButtons{};  // held on the page's buttons
+    KeySet padKeys{};      // actions held on any pad, by their game key codes
+    KeySet padTapped{};    // actions pressed on a pad or the page's buttons since the pass began
+    KeySet pageButtons{};  // actions held on the page's buttons
     KeySet pageTaps{};     // pressed on the page's buttons since the last pass began
     std::optional<int> padAxis;
+    KeyBindings bindings = DefaultBindings();
+    bool settingsAsked = false;
 };
 
 InputState& State() {
@@ -28,50 +32,89 @@ InputState& State() {
 
 bool Valid(int keyCode) { return keyCode > 0 && keyCode < kKeyCodeCount; }
 
+std::size_t Index(int keyCode) { return static_cast<std::size_t>(keyCode); }
+
+bool KeyDown(int keyCode) { return State().keys[Index(keyCode)] || State().tapped[Index(keyCode)]; }
+
+void NotePress(int keyCode) {
+    State().tapped[Index(keyCode)] = true;
+    if (keyCode == kKeyF1) State().settingsAsked = true;
+}
+
+// What the game sees: an action's key code answers for the action, any other code for its key.
 bool Down(int keyCode) {
-    const auto index = static_cast<std::size_t>(keyCode);
-    const InputState& state = State();
-    return state.keys[index] || state.tapped[index] || state.padKeys[index] || state.pageButtons[index];
+    const int action = ActionOfGameKey(keyCode);
+    return action >= 0 ? ActionDown(action) : KeyDown(keyCode);
 }
 
 }  // namespace
 
 void BeginPass() {
-    State().tapped = State().pageTaps;
+    State().tapped.fill(false);
+    State().padTapped = State().pageTaps;
     State().pageTaps.fill(false);
 }
 
 void SetKeyHeld(int keyCode, bool held) {
     if (!Valid(keyCode)) return;
-    State().keys[static_cast<std::size_t>(keyCode)] = held;
-    if (held) State().tapped[static_cast<std::size_t>(keyCode)] = true;
+    if (held && !State().keys[Index(keyCode)]) NotePress(keyCode);
+    State().keys[Index(keyCode)] = held;
 }
 
 void TapKey(int keyCode) {
-    if (Valid(keyCode)) State().tapped[static_cast<std::size_t>(keyCode)] = true;
+    if (Valid(keyCode)) NotePress(keyCode);
 }
 
 void SetPadKeysHeld(const std::vector<int>& keyCodes) {
     State().padKeys.fill(false);
     for (int code : keyCodes)
-        if (Valid(code)) State().padKeys[static_cast<std::size_t>(code)] = true;
+        if (Valid(code)) State().padKeys[Index(code)] = true;
+}
+
+void TapPadKey(int keyCode) {
+    if (Valid(keyCode)) State().padTapped[Index(keyCode)] = true;
 }
 
 void SetPageButtonHeld(int keyCode, bool held) {
     if (!Valid(keyCode)) return;
-    State().pageButtons[static_cast<std::size_t>(keyCode)] = held;
-    if (held) State().pageTaps[static_cast<std::size_t>(keyCode)] = true;
+    State().pageButtons[Index(keyCode)] = held;
+    if (held) State().pageTaps[Index(keyCode)] = true;
 }
 
 void ReleaseAllKeys() {
     State().keys.fill(false);
     State().tapped.fill(false);
     State().padKeys.fill(false);
+    State().padTapped.fill(false);
     State().pageButtons.fill(false);
     State().pageTaps.fill(false);
 }
 
 void SetPadAxis(std::optional<int> axis) { State().padAxis = axis; }
+
+void SetBindings(const KeyBindings& bindings) { State().bindings = bindings; }
+
+const KeyBindings& Bindings() { return State().bindings; }
+
+bool ActionDown(int action) {
+    if (action < 0 || action >= kActionCount) return false;
+    const InputState& state = State();
+    const std::size_t pad = Index(kActionKeys[static_cast<std::size_t>(action)]);
+    if (state.padKeys[pad] || state.padTapped[pad] || state.pageButtons[pad]) return true;
+    for (int code : state.bindings[static_cast<std::size_t>(action)])
+        if (KeyDown(code)) return true;
+    return false;
+}
+
+int NewKeyPress() {
+    for (int code = 1; code < kKeyCodeCount; ++code)
+        if (State().tapped[Index(code)]) return code;
+    return 0;
+}
+
+void AskForSettings() { State().settingsAsked = true; }
+
+bool TakeSettingsRequest() { return std::exchange(State().settingsAsked, false); }
 
 }  // namespace kit::input
 
@@ -81,13 +124,13 @@ int IsKeyDown(int keyCode) {
 }
 
 int GetPadInput(int inputType) {
-    using kit::input::Down;
+    using kit::input::ActionDown;
     int bits = 0;
-    if (inputType & 0x1000) {  // the keyboard takes part
-        if (Down(kKeyDown) || Down(kKeyNumPad2)) bits |= kPadDown;
-        if (Down(kKeyLeft) || Down(kKeyNumPad4)) bits |= kPadLeft;
-        if (Down(kKeyRight) || Down(kKeyNumPad6)) bits |= kPadRight;
-        if (Down(kKeyUp) || Down(kKeyNumPad8)) bits |= kPadUp;
+    if (inputType & 0x1000) {  // the keyboard (and the pads' buttons) take part
+        if (ActionDown(kit::input::kActionDown)) bits |= kPadDown;
+        if (ActionDown(kit::input::kActionLeft)) bits |= kPadLeft;
+        if (ActionDown(kit::input::kActionRight)) bits |= kPadRight;
+        if (ActionDown(kit::input::kActionUp)) bits |= kPadUp;
     }
     const std::optional<int>& axis = kit::input::State().padAxis;
     if ((inputType & 0x1) && axis) {

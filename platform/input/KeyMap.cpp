@@ -140,4 +140,15 @@ int KeyCodeForName(const char* name) {
     return 0;
 }
 
+std::string SdlKeyName(int keyCode) {
+    for (const KeyRow& row : kKeys)
+        if (row.code == keyCode) return SDL_GetScancodeName(row.scancode);
+    return "";
+}
+
+int KeyCodeForSdlName(const std::string& name) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());
+    return scancode == SDL_SCANCODE_UNKNOWN ? 0 : KeyCodeForScancode(scancode);
+}
+
 }  // namespace kit

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Pads through SDL's game controller layer and its mapping database, so that common pads
 // share one layout: the D-pad and the left stick are the arrow keys, A (Cross) and Start
-// are Enter. No button is Escape: a pad alone must never end the game by accident.
+// are Enter, Back (Select) opens the settings. No button is Escape: a pad alone must never end
+// the game by accident.
 #include "platform/input/Pads.h"
 
 #include <SDL.h>
@@ -99,7 +100,8 @@ void Handle(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             // Pressed and released between two passes still counts once.
-            input::TapKey(KeyForButton(event.cbutton.button));
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) input::AskForSettings();
+            input::TapPadKey(KeyForButton(event.cbutton.button));
             break;
         default:
             break;

@@ -29,3 +29,21 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
 EM_JS(void, NotePassWorked, (), {
     if (Module.lorimellPassWorked) Module.lorimellPassWorked();
 });
+
+EM_JS(int, TakeSettingsButtonPress, (), {
+    const pressed = Module.lorimellSettingsPressed ? 1 : 0;
+    Module.lorimellSettingsPressed = false;
+    return pressed;
+});
+
+// A browser that offers no full screen, or refuses it, leaves the page as it is.
+EM_JS(void, SetPageFullScreen, (int on), {
+    const stage = Module.canvas.parentElement;
+    if (on && !document.fullscreenElement && stage.requestFullscreen) {
+        stage.requestFullscreen().catch(function(){});
+    } else if (!on && document.fullscreenElement) {
+        document.exitFullscreen().catch(function(){});
+    }
+});
+
+EM_JS(int, IsPageFullScreen, (), { return document.fullscreenElement ? 1 : 0; });

@@ -17,4 +17,13 @@ double NextAnimationFrame(double dueMs) EM_IMPORT(__asyncjs__NextAnimationFrame)
 
 // The pass's work has ended: calls Module.lorimellPassWorked when the page measures passes.
 void NotePassWorked() EM_IMPORT(NotePassWorked);
+
+// 1 once for each press of the page's "Settings" button since the last call
+// (Module.lorimellSettingsPressed, which it clears).
+int TakeSettingsButtonPress() EM_IMPORT(TakeSettingsButtonPress);
+
+// The page's full screen, of the canvas's container, where the browser offers it (on: 1), or
+// left (on: 0); and whether the page is in full screen now.
+void SetPageFullScreen(int on) EM_IMPORT(SetPageFullScreen);
+int IsPageFullScreen() EM_IMPORT(IsPageFullScreen);
 }

@@ -44,7 +44,7 @@ var Module = {
   },
   // Called once the game's main has really ended (see pre.js).
   lorimellEnded() {
-    Module.lorimellSaveMarker();
+    Module.lorimellSaveFiles();
     show('The game has ended. Reload the page to play again.');
   },
   onAbort(what) {

@@ -1,19 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Runs inside the game's module before its start: the working folder, the unlock marker kept
-// in the browser's local storage, and SDL told to copy the kit's frames to a 2D canvas.
+// Runs inside the game's module before its start: the working folder, the unlock marker and
+// the player's settings kept in the browser's local storage, and SDL told to copy the kit's
+// frames to a 2D canvas.
 // The Module fields it shares with the kit and the tests: README.md in this folder.
-const lorimellMarker = 'UnlockExtraMode.txt';
-const lorimellMarkerKey = 'lorimell-catch/' + lorimellMarker;
 
-// The marker is a file the game writes in its working folder; the page keeps a copy of it in
-// local storage, so a finished course stays finished after a reload, per browser profile.
-function lorimellSaveMarker() {
-  try {
-    if (FS.analyzePath('/game/' + lorimellMarker).exists)
-      localStorage.setItem(lorimellMarkerKey, FS.readFile('/game/' + lorimellMarker, {encoding: 'utf8'}));
-  } catch (e) {
-    // Storage may be switched off for this page: the unlock then lasts until the page closes.
+// Files the game writes that the page keeps a copy of in local storage, so that a finished
+// course stays finished and the settings stay set after a reload, per browser profile: the
+// marker in the working folder, the settings in the kit's settings folder on the web.
+const lorimellKeptFiles = [
+  {path: '/game/UnlockExtraMode.txt', key: 'lorimell-catch/UnlockExtraMode.txt'},
+  {path: '/config/lorimell-catch/settings.txt', key: 'lorimell-catch/settings.txt'},
+];
+
+function lorimellSaveFiles() {
+  for (const file of lorimellKeptFiles) {
+    try {
+      if (FS.analyzePath(file.path).exists) localStorage.setItem(file.key, FS.readFile(file.path, {encoding: 'utf8'}));
+    } catch (e) {
+      // Storage may be switched off for this page: the file then lasts until the page closes.
+    }
   }
 }
 
@@ -23,16 +29,20 @@ Module.preRun.push(function () {
   ENV.SDL_RENDER_DRIVER = 'software';
   FS.createPath('/', 'game', true, true);
   FS.chdir('/game');
-  let saved = null;
-  try {
-    saved = localStorage.getItem(lorimellMarkerKey);
-  } catch (e) {
+  for (const file of lorimellKeptFiles) {
+    let saved = null;
+    try {
+      saved = localStorage.getItem(file.key);
+    } catch (e) {
+    }
+    if (saved === null) continue;
+    FS.mkdirTree(file.path.substring(0, file.path.lastIndexOf('/')));
+    FS.writeFile(file.path, saved);
   }
-  if (saved !== null) FS.writeFile('/game/' + lorimellMarker, saved);
-  setInterval(lorimellSaveMarker, 1000);
-  addEventListener('pagehide', lorimellSaveMarker);
+  setInterval(lorimellSaveFiles, 1000);
+  addEventListener('pagehide', lorimellSaveFiles);
 });
-Module.lorimellSaveMarker = lorimellSaveMarker;
+Module.lorimellSaveFiles = lorimellSaveFiles;
 
 // The runtime calls quit both when main first yields to the browser (it takes that for main's
 // return) and when main really ends with exit(); only in the second case is no stack saved

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The real backend: a resizable SDL window showing the picture through one streaming
-// texture, full screen on Alt+Enter or F11, the audio device, keyboard and pad events, and
-// pacing at 60 frames per second.
+// texture, full screen on Alt+Enter or F11, the settings screen on F1, the audio device,
+// keyboard and pad events, and pacing at 60 frames per second.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -22,9 +23,13 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/Pads.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SettingsScreen.h"
 #include "platform/timing/FramePacer.h"
+#include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
 #include "platform/window/Settings.h"
+#include "platform/window/SettingsButton.h"
 #include "platform/window/VideoDriver.h"
 #include "platform/window/WindowChoice.h"
 
@@ -45,8 +50,11 @@ public:
     void Shutdown() override;
 
 private:
+    void ReadInput();
+    void Show(const std::function<void(std::uint32_t*, int)>& compose);
     void Place();
     void SetFullScreen(bool on);
+    void FlipFullScreen();
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     void NoteWindowSize();
@@ -69,6 +77,7 @@ private:
     Uint64 probeStart_ = 0;
     FramePacer pacer_;
     std::vector<std::int16_t> silentMix_;
+    settings::SettingsScreen screen_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
 };
 
 bool WindowBackend::Init() {
@@ -112,6 +121,7 @@ bool WindowBackend::Init() {
     Place();
     SDL_ShowWindow(window_);
     pads::Open();
+    settings::UseSettingsFile(settings::PlayerSettingsPath());
     if (!audio::OpenDevice()) silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     return true;
 }
@@ -150,11 +160,15 @@ void WindowBackend::Place() {
     if (choice_.fullScreen) SetFullScreen(true);
 }
 
-// Desktop full screen: the display keeps its mode, the window covers it, no pointer shows.
 void WindowBackend::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
-    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-    choice_.fullScreen = on;
+    if (ShowFullScreen(window_, on)) choice_.fullScreen = on;
+}
+
+// Alt+Enter, F11 and the settings screen's row; the choice is remembered at once.
+void WindowBackend::FlipFullScreen() {
+    SetFullScreen(!IsFullScreen(window_));
+    SaveWindowChoice(choice_);
+    choiceChanged_ = false;
 }
 
 // Only a size the player gave the window is remembered, never the full-screen size.
@@ -240,11 +254,7 @@ void WindowBackend::HandleKey(const SDL_KeyboardEvent& key) {
         input::SetKeyHeld(KeyCodeForScancode(scancode), down);
         return;
     }
-    if (down && !key.repeat) {
-        SetFullScreen(!choice_.fullScreen);
-        SaveWindowChoice(choice_);
-        choiceChanged_ = false;
-    }
+    if (down && !key.repeat) FlipFullScreen();
     if (!down && scancode == SDL_SCANCODE_RETURN) enterSwallowed_ = false;
 }
 
@@ -266,13 +276,24 @@ void WindowBackend::WaitWhileAway() {
     pacer_.Restart();
 }
 
+// While the settings screen is open the game's pass waits here, as it does while the window
+// is away, and the screen is shown instead at the same pace.
 int WindowBackend::Pump() {
+    ReadInput();
+    while (!closed_ && screen_.Pass()) {
+        Show([this](std::uint32_t* out, int pitch) { screen_.Compose(out, pitch); });
+        ReadInput();
+    }
+    return closed_ ? -1 : 0;
+}
+
+void WindowBackend::ReadInput() {
     input::BeginPass();
     SDL_Event event;
     while (!closed_ && SDL_PollEvent(&event)) Handle(event);
     if (!closed_ && (!focused_ || minimised_)) WaitWhileAway();
     pads::UpdateHeld();
-    return closed_ ? -1 : 0;
+    if (SettingsButtonPressed()) input::AskForSettings();
 }
 
 void WindowBackend::CheckVsync() {
@@ -287,10 +308,14 @@ void WindowBackend::CheckVsync() {
 }
 
 void WindowBackend::Present() {
+    Show([](std::uint32_t* out, int pitch) { graphics::ComposeFrame(out, pitch); });
+}
+
+void WindowBackend::Show(const std::function<void(std::uint32_t*, int)>& compose) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        graphics::ComposeFrame(static_cast<std::uint32_t*>(pixels), pitch / 4);
+        compose(static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(texture_);
     }
     int width = 0;

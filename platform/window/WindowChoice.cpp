@@ -4,14 +4,13 @@
 #include "platform/window/WindowChoice.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "platform/files/ConfigFolder.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace kit {
 namespace {
@@ -66,21 +65,7 @@ std::optional<WindowChoice> LoadWindowChoice() {
 
 void SaveWindowChoice(const WindowChoice& choice) {
     const std::string folder = ConfigFolder();
-    if (folder.empty()) return;
-    // The folder's name is UTF-8 on every system; a path object opens it by that name.
-    const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
-    std::error_code error;
-    std::filesystem::create_directories(folderPath, error);
-    const std::filesystem::path path = folderPath / kFileName;
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    const std::string text = FormatWindowChoice(choice);
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    const bool saved = !file.fail();
-    if (saved) std::filesystem::rename(temporary, path, error);
-    if (!saved || error) std::filesystem::remove(temporary, error);
+    if (!folder.empty()) ReplaceFile(folder + "/" + kFileName, FormatWindowChoice(choice));
 }
 
 }  // namespace kit

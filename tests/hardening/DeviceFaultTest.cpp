@@ -133,7 +133,7 @@ TEST_P(WindowAway, HoldsTheLoopWithSoundPausedUntilBack) {
         for (int i = 0; i < 500 && !pausedWhileAway; ++i) {
             {
                 const kit::audio::DeviceLock lock;
-                pausedWhileAway = Mixer().paused;
+                pausedWhileAway = Mixer().pauses > 0;
             }
             SDL_Delay(10);
         }
@@ -149,7 +149,7 @@ TEST_P(WindowAway, HoldsTheLoopWithSoundPausedUntilBack) {
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(pausedWhileAway);
     EXPECT_TRUE(returnedAfterBack) << "no pass may run while the window is away";
-    EXPECT_FALSE(Mixer().paused);
+    EXPECT_EQ(Mixer().pauses, 0);
     EXPECT_TRUE(BeepEndsWithin(50)) << "the sound resumes";
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/WinMain.h"
 #include "platform/Platform.h"
+#include "platform/audio/Mixer.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/window/VideoDriver.h"
 #include "tests/support/Fixtures.h"
@@ -162,6 +163,32 @@ TEST_F(PadAlone, MovesTheMenuArrowAndChoosesExit) {
     EXPECT_EQ(game.Quit(), 0);
 }
 
+// While the settings are open the game stands still with its sound paused: the D-pad works
+// the settings, not the title's arrow.
+TEST_F(PadAlone, BackOpensAndClosesTheSettings) {
+    GameThread game;
+    ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour && ArrowLine() == 0; })) << "no title";
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    const auto paused = [] {
+        const kit::audio::DeviceLock lock;
+        return kit::audio::Mixer().pauses > 0;
+    };
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);  // the pad is seen: the arrow moves
+    ASSERT_TRUE(WaitFor([] { return ArrowLine() == 1; }));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    ASSERT_TRUE(WaitFor([] { return IsKeyDown(kKeyDown) == 0; }));
+    Press(pad, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(WaitFor(paused)) << "Back did not open the settings";
+    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(ArrowLine(), 1) << "a game pass ran while the settings were open";
+    Press(pad, SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_TRUE(WaitFor([&] { return !paused(); })) << "Back did not close the settings";
+    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_TRUE(WaitFor([] { return ArrowLine() == 0; })) << "the game did not go on";
+    EXPECT_EQ(game.Quit(), 0);
+}
+
 TEST_F(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
     GameThread game;
     ASSERT_TRUE(WaitFor([] { return Pixel(10, 10) == kTitleColour; })) << "the title never showed";
@@ -172,6 +199,7 @@ TEST_F(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
     for (auto button : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
                         SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE})
         Press(*pad, button);
+    Press(*pad, SDL_CONTROLLER_BUTTON_BACK);  // Back opened the settings: again closes them
     EXPECT_EQ(Pixel(10, 10), kTitleColour);
     EXPECT_TRUE(game.Running()) << "a pad button quit the game";
 

@@ -4,6 +4,7 @@
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
+//                [--settings FILE]
 //
 // The exit status is the game's exit code (2 when the command line itself is wrong).
 #include <cerrno>
@@ -27,10 +28,11 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
     "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
+    "                    [--settings FILE]\n"
     "       lorimell-sim --version | --help\n";
 
-const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",
-                                             "--trace", "--audio",  "--stats",  "--memory"};
+const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",    "--trace",
+                                             "--audio", "--stats",  "--memory", "--settings"};
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "lorimell-sim: %s\n%s", why.c_str(), kUsage);
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
             options.statsPath = Absolute(value);
         } else if (arg == "--memory") {
             options.memoryPath = Absolute(value);
+        } else if (arg == "--settings") {
+            // The player's settings file instead of the defaults; the settings screen writes to it.
+            options.settingsPath = Absolute(value);
         }
     }
     if (!scriptPath.empty()) {

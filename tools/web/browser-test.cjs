@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
-// pacing, a hidden tab, Escape, a whole course and the unlock kept across a reload; on a phone,
-// the touch buttons; offline after one visit, and the manifest.
+// pacing, a hidden tab, Escape, the "Settings" button, a whole course and the unlock kept across
+// a reload; on a phone, the touch buttons; offline after one visit, and the manifest.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 'use strict';
 const fs = require('fs');
@@ -499,6 +499,31 @@ async function checkOffline(browser) {
       // as uncaught from the animation frame that resumed the game: that is the end, no fault.
       const errors = page.errors.filter(error => error !== 'ExitStatus: ExitStatus');
       expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+      await page.close();
+    });
+    // The button is the first gesture too, so the screen opens over the first title frame, as the
+    // runner's "2 tap f1" does (test.sh); the music turned down a step is found after a reload.
+    await check('the "Settings" button opens the settings over the game, and a change survives a reload', async () => {
+      page = await open(browser, url);
+      const openSettings = async () => {
+        const button = await page.$('::-p-aria(Settings)');
+        expect(button !== null, 'no button named "Settings"');
+        const before = await frames(page);
+        await button.click();
+        await waitFor(page, `Module.framesPresented > ${before} + 10`, 30000);
+      };
+      await openSettings();
+      expectFrame(await canvasRgb(page), 'settings');
+      await tap(page, 'ArrowLeft');  // the music, the first row, a step down
+      await page.click('::-p-aria(Settings)');
+      await waitFor(page, "(localStorage.getItem('lorimell-catch/settings.txt') || '').includes('music 90')", 30000);
+      await page.reload();
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
+      await openSettings();
+      expectFrame(await canvasRgb(page), 'settings-music');
+      expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+      // Gone from the page's memory too, or leaving the page would keep it again.
+      await read(page, "FS.unlink('/config/lorimell-catch/settings.txt'); localStorage.removeItem('lorimell-catch/settings.txt')");
       await page.close();
     });
     await check('a whole course from the solver reaches the ending; after a reload "EXTRA START" is open', async () => {

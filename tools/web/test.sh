@@ -45,6 +45,13 @@ later "$work/normal-solved.txt" >"$work/normal.txt"
 sim "$work/fresh" --passes 1 --shot "1:$work/title.png"
 sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "10200:$work/ending.png"
 sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
+# The settings screen as the page's "Settings" button opens it over the first title frame, with
+# the defaults and with the music a step down.
+echo "2 tap f1" >"$work/settings.script"
+echo "music 90" >"$work/music.settings"
+sim "$work/fresh" --script "$work/settings.script" --passes 2 --shot "2:$work/settings.png"
+sim "$work/fresh" --script "$work/settings.script" --settings "$work/music.settings" --passes 2 \
+  --shot "2:$work/settings-music.png"
 # Each pass's work over the same course, without the passes that write a frame, for the page's to
 # be set against.
 sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
@@ -54,7 +61,7 @@ printf '2 enter\n3\n' >"$work/stand.txt"
 sim "$work/stand" --script "$work/stand.txt" --passes 680 --shot "60:$work/standing.png" --shot "680:$work/gameover.png"
 printf '2 down\n' >"$work/down.txt"
 sim "$work/down" --script "$work/down.txt" --passes 3 --shot "3:$work/title-down.png"
-for shot in title stage ending unlocked standing gameover title-down; do
+for shot in title stage ending unlocked settings settings-music standing gameover title-down; do
   convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"
 done
 # The page rebuilt with one file changed, for the service worker's update test.

@@ -57,6 +57,11 @@ sim_pair() {  # sim_pair NAME DATA_DIR SCRIPT PASSES [--shot N ...]: runs both s
     cp -r "$data" "$out/game"
     for pass in "$@"; do args+=(--shot "$pass:$out/shot-$pass.png"); done
     args+=(--dir "$out/game" --script "$script" --passes "$passes" --trace "$out/trace.txt" --audio "$out/audio.wav")
+    # With sim_settings=FILE set, each side plays with its own copy of that settings file.
+    if [ -n "${sim_settings:-}" ]; then
+      cp "$sim_settings" "$out/settings.txt"
+      args+=(--settings "$out/settings.txt")
+    fi
     if [ $side = linux ]; then
       "$sim_linux" "${args[@]}" >"$out/stdout" 2>&1 && echo 0 >"$out/exit" || echo $? >"$out/exit"
     else
@@ -85,6 +90,19 @@ for course in normal extra; do
     echo "     $course pass $shot: $differing pixels differ"
     check "$course course: frame $shot identical" [ "$differing" = 0 ]
   done
+done
+
+# The settings screen (F1): the music a step down, Left bound to A, the game on with them, and the
+# settings file written back the same.
+printf 'effects 50\n' >"$work/effects.settings"
+printf '10 tap f1\n12 tap left\n14 tap down\n16 tap down\n18 tap enter\n20 tap enter\n22 tap a\n24 tap f1\n30 tap enter\n' \
+  >"$work/settings.script"
+sim_settings=$work/effects.settings sim_pair settings "$work/normal.data" "$work/settings.script" 200 11 23 100
+check "settings: trace byte-identical" same_file settings trace.txt
+check "settings: sound byte-identical" same_file settings audio.wav
+check "settings: the same file written" same_file settings settings.txt
+for shot in 11 23 100; do
+  check "settings: frame $shot identical" [ "$(pixels_differing settings shot-$shot.png)" = 0 ]
 done
 
 # The real game from the zip, unpacked into a folder with a space and non-ASCII letters.

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/InputScript.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyMap.h"
 
 namespace {
@@ -61,10 +62,12 @@ TEST(Input, APressReleasedBeforeThePassIsSeenByThatPassOnly) {
     EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
     EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
 
-    kit::input::TapKey(kKeyDown);  // a pad button's press
-    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadDown);
-    kit::input::BeginPass();
-    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+    for (const auto tap : {kit::input::TapKey, kit::input::TapPadKey}) {  // a scripted key's press, a pad button's
+        tap(kKeyDown);
+        EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadDown);
+        kit::input::BeginPass();
+        EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+    }
 }
 
 TEST(Input, PadsHoldKeysBesideTheKeyboard) {
@@ -105,6 +108,96 @@ TEST(Input, PageButtonsHoldKeysAndATapBetweenPassesIsSeenByTheNextPass) {
     kit::input::ReleaseAllKeys();  // the page lost the focus
     kit::input::BeginPass();
     EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
+}
+
+TEST(KeyMap, KeysAreNamedAsSdlNamesThem) {
+    const std::pair<const char*, int> keys[] = {
+        {"Left", kKeyLeft}, {"Keypad 4", kKeyNumPad4}, {"Return", kKeyEnter}, {"A", kKeyA}, {"Space", kKeySpace}};
+    for (const auto& [name, code] : keys) {
+        EXPECT_EQ(kit::SdlKeyName(code), name);
+        EXPECT_EQ(kit::KeyCodeForSdlName(name), code) << name;
+    }
+    EXPECT_EQ(kit::KeyCodeForSdlName("keypad 4"), kKeyNumPad4) << "any case";
+    EXPECT_EQ(kit::KeyCodeForSdlName("Banana"), 0);
+    EXPECT_EQ(kit::SdlKeyName(0), "");
+}
+
+// Binding one key: it leaves the action that had it, which takes the old keys if it has none left.
+struct BindCase {
+    const char* name;
+    int action;
+    std::vector<int> keys;
+    kit::input::KeyBindings expected;
+};
+
+TEST(KeyBindings, AKeyMovesToItsNewActionAndNoActionIsLeftWithout) {
+    using namespace kit::input;
+    const KeyBindings defaults = DefaultBindings();
+    const BindCase cases[] = {
+        {"a new key", kActionLeft, {kKeyA}, {{{kKeyA}, {kKeyRight, kKeyNumPad6}, {kKeyUp}, {kKeyDown}, {kKeyEnter}}}},
+        {"one of two moves",
+         kActionLeft,
+         {kKeyRight},
+         {{{kKeyRight}, {kKeyNumPad6}, {kKeyUp}, {kKeyDown}, {kKeyEnter}}}},
+        {"an only key swaps",
+         kActionUp,
+         {kKeyEnter},
+         {{{kKeyLeft, kKeyNumPad4}, {kKeyRight, kKeyNumPad6}, {kKeyEnter}, {kKeyDown}, {kKeyUp}}}},
+        {"two keys",
+         kActionOk,
+         {kKeySpace, kKeyZ},
+         {{{kKeyLeft, kKeyNumPad4}, {kKeyRight, kKeyNumPad6}, {kKeyUp}, {kKeyDown}, {kKeySpace, kKeyZ}}}},
+        {"Escape", kActionLeft, {kKeyEscape}, defaults},
+        {"F1", kActionOk, {kKeyF1}, defaults},
+        {"F11", kActionOk, {kKeyF11}, defaults},
+        {"no key", kActionOk, {}, defaults},
+        {"a key twice", kActionOk, {kKeyZ, kKeyZ}, defaults},
+        {"no such action", kActionCount, {kKeyZ}, defaults},
+        {"an action left empty", kActionLeft, {kKeyLeft, kKeyNumPad4, kKeyUp}, defaults},
+    };
+    for (const BindCase& c : cases) {
+        KeyBindings bindings = defaults;
+        Bind(bindings, c.action, c.keys);
+        EXPECT_EQ(bindings, c.expected) << c.name;
+    }
+}
+
+TEST(Input, BoundKeysAnswerForTheGamesOwnKeys) {
+    using namespace kit::input;
+    ReleaseAllKeys();
+    KeyBindings bindings = DefaultBindings();
+    Bind(bindings, kActionLeft, {kKeyA});
+    SetBindings(bindings);
+    SetKeyHeld(kKeyA, true);
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 1);
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), kPadLeft);
+    EXPECT_EQ(NewKeyPress(), kKeyA);
+    SetKeyHeld(kKeyA, false);
+    BeginPass();
+    SetKeyHeld(kKeyLeft, true);
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 0) << "the arrow is no action's now";
+    EXPECT_EQ(GetPadInput(kPadKeyboardAndFirstPad), 0);
+    SetPadKeysHeld({kKeyLeft});
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 1) << "the pads keep their mapping";
+    SetBindings(DefaultBindings());
+    ReleaseAllKeys();
+    EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
+}
+
+TEST(Input, F1AndThePadsBackAskForTheSettingsOnce) {
+    using namespace kit::input;
+    ReleaseAllKeys();
+    EXPECT_FALSE(TakeSettingsRequest());
+    SetKeyHeld(kKeyF1, true);
+    EXPECT_TRUE(TakeSettingsRequest());
+    SetKeyHeld(kKeyF1, true);  // a repeat of the held key
+    EXPECT_FALSE(TakeSettingsRequest());
+    SetKeyHeld(kKeyF1, false);
+    TapKey(kKeyF1);
+    EXPECT_TRUE(TakeSettingsRequest());
+    AskForSettings();
+    EXPECT_TRUE(TakeSettingsRequest());
+    EXPECT_FALSE(TakeSettingsRequest());
 }
 
 TEST(InputScript, ReadsEveryKindOfLine) {

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// Opening, working and closing the settings screen between the game's passes.
+#include "platform/settings/SettingsScreen.h"
+
+#include <algorithm>
+
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Image.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/input/Input.h"
+#include "platform/settings/SettingsDrawing.h"
+
+namespace kit::settings {
+
+bool SettingsScreen::Pass() {
+    const bool asked = input::TakeSettingsRequest();
+    if (!menu_) {
+        if (asked) Open();
+        return asked;
+    }
+    if (IsKeyDown(kKeyEscape)) {
+        // Escape keeps its meaning: the game sees it in the pass that follows, and quits.
+        Close();
+        input::TapKey(kKeyEscape);
+        return false;
+    }
+    if (asked) {
+        Close();
+        return false;
+    }
+    MenuInput in;
+    for (int action = 0; action < input::kActionCount; ++action) {
+        const auto index = static_cast<std::size_t>(action);
+        const bool down = input::ActionDown(action);
+        in.pressed[index] = down && !wasDown_[index];
+        wasDown_[index] = down;
+    }
+    in.newKey = input::NewKeyPress();
+    const MenuStep step = menu_->Step(in);
+    if (!(menu_->Settings() == CurrentSettings())) ChangeSettings(menu_->Settings());
+    if (step.switchFullScreen) fullScreen_.flip();
+    if (step.close) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SettingsScreen::Open() {
+    audio::PauseAll();
+    input::ReleaseAllKeys();
+    wasDown_.fill(false);
+    background_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    graphics::ComposeFrame(background_.data(), kScreenWidth);
+    DimFrame(background_.data(), kScreenWidth);
+    menu_.emplace(CurrentSettings());
+}
+
+// Whatever was held to close the screen (the Enter of "Back") is not the game's.
+void SettingsScreen::Close() {
+    menu_.reset();
+    input::ReleaseAllKeys();
+    audio::ResumeAll();
+}
+
+void SettingsScreen::Compose(std::uint32_t* out, int pitchPixels) const {
+    for (int y = 0; y < kScreenHeight; ++y)
+        std::copy_n(background_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth, kScreenWidth,
+                    out + static_cast<std::ptrdiff_t>(y) * pitchPixels);
+    if (menu_) DrawMenu(out, pitchPixels, *menu_, fullScreen_.isOn());
+}
+
+}  // namespace kit::settings
