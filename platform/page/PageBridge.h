@@ -17,4 +17,15 @@ double NextAnimationFrame(double dueMs) EM_IMPORT(__asyncjs__NextAnimationFrame)
 
 // The pass's work has ended: calls Module.lorimellPassWorked when the page measures passes.
 void NotePassWorked() EM_IMPORT(NotePassWorked);
+
+// Whether `path` (as the game names it, relative to its working folder) is one of the page's
+// data files still on their way (Module.lorimellArriving).
+bool IsPageFileArriving(const char* path) EM_IMPORT(IsPageFileArriving);
+
+// Resolves once that file has arrived, or has failed to.
+void WaitForPageFile(const char* path) EM_IMPORT(__asyncjs__WaitForPageFile);
+
+// Puts the frame of `width` x `height` pixels at `rgba` in the wasm memory (bytes R, G, B, A)
+// on Module.canvas, which it sizes to the frame.
+void PutFrameOnCanvas(const void* rgba, int width, int height) EM_IMPORT(PutFrameOnCanvas);
 }

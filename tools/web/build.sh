@@ -35,6 +35,8 @@ uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
 [ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
 sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
 cp platform/page/index.html platform/page/page.js "$dist/"
+# The data the title does not need, fetched by the page file by file (platform/page/CMakeLists.txt).
+while read -r file; do install -D -m 644 "$file" "$dist/$file"; done <"$build/late-files.txt"
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
 cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"
