@@ -17,11 +17,6 @@ function lorimellSaveMarker() {
   }
 }
 
-// The page's sound, made while the game's code and data are still arriving: a browser's first
-// one can take half a second to make, which would otherwise hold up the first title frame. SDL
-// takes it over; it stays suspended until the player's first key (page.js).
-if (typeof AudioContext !== 'undefined') Module.SDL2 = {audioContext: new AudioContext()};
-
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.createPath('/', 'game', true, true);
