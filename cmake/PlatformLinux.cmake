@@ -10,12 +10,14 @@ target_sources(kit PRIVATE
   ${room}/background/DecoderLoopThread.cpp
   ${room}/background/ThreadPriorityPosix.cpp
   ${room}/files/ConfigFolderXdg.cpp
+  ${room}/files/FileArrivalLocal.cpp
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp
-  ${room}/window/SettingsButtonNone.cpp)
+  ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/ScreenRenderer.cpp)
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)

@@ -10,16 +10,20 @@ set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE
   ${room}/background/DecoderLoopWeb.cpp
   ${room}/files/ConfigFolderWeb.cpp
+  ${room}/files/FileArrivalWeb.cpp
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
   ${room}/timing/FramePacerWeb.cpp
   ${room}/window/FullScreenPage.cpp
-  ${room}/window/SettingsButtonPage.cpp)
+  ${room}/window/SettingsButtonPage.cpp
+  ${room}/window/ScreenCanvas.cpp)
 # target_clones needs ifunc, which wasm does not have: the plain loops, with its 128-bit vectors.
 set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPERTIES
                             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY COMPILE_OPTIONS "-O3;-msimd128")
+# The canvas's byte order, four pixels at a time.
+set_source_files_properties(${room}/window/ScreenCanvas.cpp TARGET_DIRECTORY kit PROPERTIES COMPILE_OPTIONS "-msimd128")
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)
 # The page's touch buttons: an export nothing in the kit calls, so in the program itself, where

@@ -42,6 +42,7 @@ target_sources(kit PRIVATE
   ${room}/background/DecoderLoopThread.cpp
   ${room}/background/ThreadPriorityWindows.cpp
   ${room}/files/ConfigFolderWindows.cpp
+  ${room}/files/FileArrivalLocal.cpp
   ${room}/files/FileIdentityWindows.cpp
   ${room}/files/RegularFileWindows.cpp
   ${room}/files/WidePathWindows.cpp
@@ -50,7 +51,8 @@ target_sources(kit PRIVATE
   ${room}/lifecycle/ConsoleWindows.cpp
   ${room}/timing/FramePacerWindows.cpp
   ${room}/window/FullScreenDesktop.cpp
-  ${room}/window/SettingsButtonNone.cpp)
+  ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/ScreenRenderer.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.
 set_property(SOURCE ${room}/graphics/Blit.cpp TARGET_DIRECTORY kit APPEND PROPERTY
              COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/background/DecoderLoop.h"
+#include "platform/files/FileArrival.h"
 #include "platform/files/FileIdentity.h"
 
 namespace kit {
@@ -40,6 +41,7 @@ public:
     // is missing or cannot be decoded.
     template <typename Open, typename Keep = std::identity>
     Item Load(const std::string& key, const Open& open, const Keep& keep = {}) {
+        WaitForArrival(key.c_str());  // a page's late data: asked for, so waited for
         FileIdentity identity;
         if (!IdentityOf(key, &identity)) return nullptr;
         std::unique_lock lock(mutex_);

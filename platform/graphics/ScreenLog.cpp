@@ -40,6 +40,8 @@ void DrawScreenLog(const Canvas& canvas) {
 
 void ClearScreenLog() { Lines().clear(); }
 
+bool IsScreenLogEmpty() { return Lines().empty(); }
+
 }  // namespace kit::graphics
 
 int PrintScreenLog(const char* format, ...) {

@@ -12,5 +12,6 @@ constexpr int kLogLineHeight = 16;
 
 void DrawScreenLog(const Canvas& canvas);  // line i at (0, 16 i), white with a black edge
 void ClearScreenLog();
+bool IsScreenLogEmpty();  // then a frame is the back buffer as it is
 
 }  // namespace kit::graphics

@@ -24,7 +24,6 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
         requestAnimationFrame(tick);
     });
 });
-// clang-format on
 
 EM_JS(void, NotePassWorked, (), {
     if (Module.lorimellPassWorked) Module.lorimellPassWorked();
@@ -47,3 +46,30 @@ EM_JS(void, SetPageFullScreen, (int on), {
 });
 
 EM_JS(int, IsPageFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+EM_JS(bool, IsPageFileArriving, (const char* path), {
+    return Module.lorimellArriving.has(UTF8ToString(path));
+});
+
+EM_ASYNC_JS(void, WaitForPageFile, (const char* path), {
+    await Module.lorimellArriving.get(UTF8ToString(path));
+});
+
+// One ImageData over the frame's bytes in the wasm memory, so putImageData is the only copy; a
+// grown memory is a new buffer, and the old one's view is then empty. The style scales the
+// canvas, whose size SDL sets from its window and resets when the browser's window is resized.
+EM_JS(void, PutFrameOnCanvas, (const void* rgba, int width, int height), {
+    const canvas = Module.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
+    let screen = Module.lorimellScreen;
+    if (!screen || screen.image.data.buffer !== HEAPU8.buffer || screen.at !== rgba) {
+        const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+        screen = Module.lorimellScreen = {at: rgba, image: new ImageData(bytes, width, height),
+                                          context: screen ? screen.context : canvas.getContext('2d', {alpha: false})};
+    }
+    screen.context.putImageData(screen.image, 0, 0);
+});
+// clang-format on

@@ -26,4 +26,15 @@ int TakeSettingsButtonPress() EM_IMPORT(TakeSettingsButtonPress);
 // left (on: 0); and whether the page is in full screen now.
 void SetPageFullScreen(int on) EM_IMPORT(SetPageFullScreen);
 int IsPageFullScreen() EM_IMPORT(IsPageFullScreen);
+
+// Whether `path` (as the game names it, relative to its working folder) is one of the page's
+// data files still on their way (Module.lorimellArriving).
+bool IsPageFileArriving(const char* path) EM_IMPORT(IsPageFileArriving);
+
+// Resolves once that file has arrived, or has failed to.
+void WaitForPageFile(const char* path) EM_IMPORT(__asyncjs__WaitForPageFile);
+
+// Puts the frame of `width` x `height` pixels at `rgba` in the wasm memory (bytes R, G, B, A)
+// on Module.canvas, which it sizes to the frame.
+void PutFrameOnCanvas(const void* rgba, int width, int height) EM_IMPORT(PutFrameOnCanvas);
 }

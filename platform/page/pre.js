@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Runs inside the game's module before its start: the working folder, the unlock marker and
-// the player's settings kept in the browser's local storage, and SDL told to copy the kit's
-// frames to a 2D canvas.
+// Runs inside the game's module before its start: the working folder, the unlock marker and the
+// player's settings kept in the browser's local storage, and the measurement of each pass with
+// ?pass-times.
 // The Module fields it shares with the kit and the tests: README.md in this folder.
 
 // Files the game writes that the page keeps a copy of in local storage, so that a finished
@@ -25,8 +25,6 @@ function lorimellSaveFiles() {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  // The kit composes whole frames itself; SDL's software path puts them on the canvas as they are.
-  ENV.SDL_RENDER_DRIVER = 'software';
   FS.createPath('/', 'game', true, true);
   FS.chdir('/game');
   for (const file of lorimellKeptFiles) {
@@ -44,6 +42,40 @@ Module.preRun.push(function () {
 });
 Module.lorimellSaveFiles = lorimellSaveFiles;
 
+// The data the title does not need (Module.lorimellLateFiles, written by CMakeLists.txt) is
+// fetched file by file once the first title frame is on the canvas, so that the title waits
+// only for its own files. Until a file has arrived, Module.lorimellArriving holds the promise of
+// it, which the kit waits on when the game asks for it (platform/files/FileArrivalWeb.cpp).
+// A file that fails to come is missing, as on a disk.
+Module.lorimellArriving = new Map();
+Module.preRun.push(function () {
+  const arrivals = Module.lorimellLateFiles.map(path => {
+    let arrive;
+    Module.lorimellArriving.set(path, new Promise(resolve => arrive = resolve));
+    return {path, arrive};
+  });
+  // postRun comes when main first yields to the browser, its first frame presented.
+  addOnPostRun(function () {
+    for (const arrival of arrivals) {
+      const path = arrival.path;
+      fetch(path)
+          .then(response => {
+            if (!response.ok) throw new Error(path + ': ' + response.status);
+            return response.arrayBuffer();
+          })
+          .then(bytes => {
+            FS.mkdirTree(PATH.dirname('/game/' + path));
+            FS.writeFile('/game/' + path, new Uint8Array(bytes));
+          })
+          .catch(error => console.error('lorimell: ' + error))
+          .finally(() => {
+            Module.lorimellArriving.delete(path);
+            arrival.arrive();
+          });
+    }
+  });
+});
+
 // The runtime calls quit both when main first yields to the browser (it takes that for main's
 // return) and when main really ends with exit(); only in the second case is no stack saved
 // for resuming. onExit does not come while the page keeps its event callbacks.
@@ -54,11 +86,10 @@ Module.quit = function (status, toThrow) {
 
 // With "?pass-times" in its address the page keeps each pass's work in Module.passTimes (in
 // milliseconds, index 0 for pass 1): from the moment the frame loop wakes to the moment it has
-// presented its frame and begins to wait, less the time it gave back to the browser between
-// (SDL yields once after drawing to the canvas). Background decoding between frames is not a
-// pass's work; the first pass, which began with the page, is null. Module.passCanvasTimes keeps
-// the part of each spent in SDL's JavaScript that copies the frame into the canvas, the rest
-// being the wasm's.
+// presented its frame and begins to wait, less any time it gave back to the browser between.
+// Background decoding between frames is not a pass's work; the first pass, which began with the
+// page, is null. Module.passCanvasTimes keeps the part of each spent putting the frame on the
+// canvas (putImageData), the rest being the wasm's.
 if (typeof location !== 'undefined' && new URLSearchParams(location.search).has('pass-times')) {
   Module.passTimes = [];
   Module.passCanvasTimes = [];
@@ -67,18 +98,15 @@ if (typeof location !== 'undefined' && new URLSearchParams(location.search).has(
     let awakeMs = 0;
     let wokeAt = 0;
     let canvasMs = 0;
-    for (const key in ASM_CONSTS) {
-      const code = ASM_CONSTS[key];
-      if (!String(code).includes('SDL2.ctx.putImageData')) continue;
-      ASM_CONSTS[key] = function () {
-        const begun = performance.now();
-        try {
-          return code.apply(this, arguments);
-        } finally {
-          canvasMs += performance.now() - begun;
-        }
-      };
-    }
+    const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function () {
+      const begun = performance.now();
+      try {
+        return putImageData.apply(this, arguments);
+      } finally {
+        canvasMs += performance.now() - begun;
+      }
+    };
     const handleSleep = Asyncify.handleSleep;
     Asyncify.handleSleep = function (startAsync) {
       if (Asyncify.state !== Asyncify.State.Normal) return handleSleep(startAsync);  // rewinding

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The real backend: a resizable SDL window showing the picture through one streaming
-// texture, full screen on Alt+Enter or F11, the settings screen on F1, the audio device,
-// keyboard and pad events, and pacing at 60 frames per second.
+// The real backend: a resizable SDL window showing the picture on its screen (Screen.h), full
+// screen on Alt+Enter or F11, the settings screen on F1, the audio device, keyboard and pad
+// events, and pacing at 60 frames per second.
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Image.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/graphics/PngImage.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -28,6 +27,7 @@
 #include "platform/timing/FramePacer.h"
 #include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
+#include "platform/window/Screen.h"
 #include "platform/window/Settings.h"
 #include "platform/window/SettingsButton.h"
 #include "platform/window/VideoDriver.h"
@@ -51,7 +51,8 @@ public:
 
 private:
     void ReadInput();
-    void Show(const std::function<void(std::uint32_t*, int)>& compose);
+    // A frame shown and paced: the game's, or what `compose` draws instead.
+    void Show(const Screen::Compose& compose);
     void Place();
     void SetFullScreen(bool on);
     void FlipFullScreen();
@@ -63,12 +64,10 @@ private:
     void CheckVsync();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    Screen screen_;
     WindowChoice choice_;
     bool choiceChanged_ = false;
     bool enterSwallowed_ = false;  // Enter went down with Alt: its repeats and release are ours too
-    bool sharp_ = false;
     bool closed_ = false;
     bool focused_ = true;
     bool minimised_ = false;
@@ -77,7 +76,7 @@ private:
     Uint64 probeStart_ = 0;
     FramePacer pacer_;
     std::vector<std::int16_t> silentMix_;
-    settings::SettingsScreen screen_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
+    settings::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
 };
 
 bool WindowBackend::Init() {
@@ -102,21 +101,12 @@ bool WindowBackend::Init() {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     vsync_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate == 60;
-    const Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
-    if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                     kScreenHeight);
-        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // until a whole multiple
-    }
-    if (!texture_) {
+    if (!screen_.Open(window_, vsync_)) {
         std::fprintf(stderr, "lorimell: cannot draw into the window: %s\n", SDL_GetError());
         Shutdown();
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = screen_.Vsynced();
     SetIcon();
     Place();
     SDL_ShowWindow(window_);
@@ -133,7 +123,9 @@ void WindowBackend::Place() {
     int points = 0;
     int pixels = 0;
     SDL_GetWindowSize(window_, &points, nullptr);
-    if (SDL_GetRendererOutputSize(renderer_, &pixels, nullptr) != 0 || points <= 0 || pixels <= 0) pixels = points = 1;
+    int unusedHeight = 0;
+    screen_.OutputSize(&pixels, &unusedHeight);
+    if (points <= 0 || pixels <= 0) pixels = points = 1;
     const double pixelsPerPoint = static_cast<double>(pixels) / points;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
@@ -280,8 +272,8 @@ void WindowBackend::WaitWhileAway() {
 // is away, and the screen is shown instead at the same pace.
 int WindowBackend::Pump() {
     ReadInput();
-    while (!closed_ && screen_.Pass()) {
-        Show([this](std::uint32_t* out, int pitch) { screen_.Compose(out, pitch); });
+    while (!closed_ && settings_.Pass()) {
+        Show([this](std::uint32_t* out, int pitch) { settings_.Compose(out, pitch); });
         ReadInput();
     }
     return closed_ ? -1 : 0;
@@ -303,33 +295,14 @@ void WindowBackend::CheckVsync() {
     const Uint64 elapsed = SDL_GetTicks64() - probeStart_;
     if (elapsed < kVsyncTrustMs * kVsyncProbeFrames) {
         vsync_ = false;  // the driver claims vsync but does not wait: pace with the timer
-        SDL_RenderSetVSync(renderer_, 0);
+        screen_.StopVsync();
     }
 }
 
-void WindowBackend::Present() {
-    Show([](std::uint32_t* out, int pitch) { graphics::ComposeFrame(out, pitch); });
-}
+void WindowBackend::Present() { Show({}); }
 
-void WindowBackend::Show(const std::function<void(std::uint32_t*, int)>& compose) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        compose(static_cast<std::uint32_t*>(pixels), pitch / 4);
-        SDL_UnlockTexture(texture_);
-    }
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const PictureArea area = FitPicture(width, height);
-    if (area.sharp != sharp_ &&
-        SDL_SetTextureScaleMode(texture_, area.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear) == 0)
-        sharp_ = area.sharp;
-    const SDL_Rect target{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+void WindowBackend::Show(const Screen::Compose& compose) {
+    screen_.Show(compose);
     if (!silentMix_.empty()) audio::Mix(silentMix_.data(), kFramesPerPass);
     CheckVsync();
     if (!vsync_) pacer_.Wait();
@@ -340,11 +313,8 @@ void WindowBackend::Shutdown() {
     if (choiceChanged_) SaveWindowChoice(choice_);
     choiceChanged_ = false;
     pads::Close();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    screen_.Close();
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     SDL_Quit();
 }

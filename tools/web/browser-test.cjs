@@ -1,45 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
-// pacing, a hidden tab, Escape, the "Settings" button, a whole course and the unlock kept across
-// a reload; on a phone, the touch buttons; offline after one visit, and the manifest.
+// pacing, a hidden tab, Escape, the "Settings" button, the start on a slow phone link, a whole
+// course (its late data waited for) and the unlock kept across a reload; on a phone, the touch
+// buttons; offline after one visit, and the manifest.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {serve} = require('./serve.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
 const kHeight = 480;
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-// Served from this machine only, with the types a static host would send; the offline test serves
-// a second build in the first one's place (the same port: the same origin, the same service worker).
-function serve(dir = webDir, port = 0) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
-  const server = http.createServer((request, response) => {
-    const requested = new URL(request.url, 'http://127.0.0.1');
-    const name = decodeURIComponent(requested.pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    // Only the pass-times page is isolated from other origins, so that its clock counts in
-    // microseconds rather than tenths of a millisecond; every other test gets what any static
-    // host sends, as a player's page does.
-    const isolation = requested.searchParams.has('pass-times')
-        ? {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'} : {};
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', ...isolation});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
-}
+// The data the title does not need, which the page fetches once its title shows: the tests hold
+// it back when they ask (lateData.hold), to see what comes before it and that the game waits.
+const lateData = {
+  held: null,
+  hold() {
+    let release;
+    this.held = new Promise(resolve => release = resolve);
+    return () => {
+      this.held = null;
+      release();
+    };
+  },
+};
+// Only the pass-times page is isolated from other origins, so that its clock counts in
+// microseconds rather than tenths of a millisecond; every other test gets what any static host
+// sends, as a player's page does.
+const isolation = url => url.searchParams.has('pass-times')
+    ? {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'} : {};
+const hold = name => name.startsWith('/data/') ? lateData.held : null;
 
 const results = [];
 async function check(name, body) {
@@ -373,7 +369,7 @@ const cacheNames = page => page.evaluate(() => caches.keys());
 
 async function checkOffline(browser) {
   const context = await browser.createBrowserContext();
-  let server = await serve();
+  let server = await serve(webDir);
   const port = server.address().port;
   const url = `http://127.0.0.1:${port}/`;
   try {
@@ -401,7 +397,7 @@ async function checkOffline(browser) {
     });
     await check('a rebuilt page served in its place is taken up when the player reloads, and the old cache goes', async () => {
       const [old] = await cacheNames(page);
-      server = await serve(path.join(work, 'web-next'), port);
+      server = await serve(path.join(work, 'web-next'), {port});
       await page.reload();  // the old build, from its cache, finds the new one waiting
       await page.waitForSelector('#update:not([hidden])', {timeout: 30000});
       await Promise.all([page.waitForNavigation(), page.click('#reload')]);
@@ -421,7 +417,7 @@ async function checkOffline(browser) {
 }
 
 (async () => {
-  const server = await serve();
+  const server = await serve(webDir, {headers: isolation, hold});
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lorimell-chromium-'));
   const browser = await puppeteer.launch({
@@ -526,11 +522,48 @@ async function checkOffline(browser) {
       await read(page, "FS.unlink('/config/lorimell-catch/settings.txt'); localStorage.removeItem('lorimell-catch/settings.txt')");
       await page.close();
     });
-    await check('a whole course from the solver reaches the ending; after a reload "EXTRA START" is open', async () => {
+    // The first frame as a new player on a phone's link meets it: no cache, puppeteer's "Slow 4G"
+    // and a CPU four times slower. The bytes are the page's own, so their bound is strict; the
+    // time's is wide, for a busy machine (about 6 s here, 10 s the aim).
+    await check('on a slow phone link the title comes in time, before the data it does not need', async () => {
+      const context = await browser.createBrowserContext();
+      const phone = await context.newPage();
+      await phone.setCacheEnabled(false);
+      await phone.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Slow 4G']);
+      await phone.emulateCPUThrottling(4);
+      const cdp = await phone.createCDPSession();
+      await cdp.send('Network.enable');
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', event => bytes += event.encodedDataLength);
+      const release = lateData.hold();
+      try {
+        const begun = Date.now();
+        await phone.goto(url);
+        phone.cdp = cdp;
+        await waitFor(phone, 'window.Module && Module.framesPresented >= 1', 60000);
+        const seconds = (Date.now() - begun) / 1000;
+        console.log(`     first title frame after ${seconds.toFixed(1)} s, ${(bytes / 1e6).toFixed(3)} MB transferred before it`);
+        expect(bytes <= 1.2e6, `${bytes} bytes before the first title frame`);
+        expect(seconds <= 30, `the first title frame came after ${seconds} s`);
+        expectFrame(await canvasRgb(phone), 'title');
+      } finally {
+        release();
+        await context.close();
+      }
+    });
+    await check('a whole course from the solver reaches the ending, its stage waiting for its data; ' +
+                'after a reload "EXTRA START" is open', async () => {
+      const release = lateData.hold();
       page = await open(browser, url + '?pass-times');
       const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
       await feedScript(page, script, [600, 10200]);
       await page.keyboard.press('Shift');  // the first key: starts the page
+      // The script's Enter comes at once: the stage asks for its pictures and sounds, which have
+      // not come, and the game waits for them rather than go on without them.
+      await sleep(1500);
+      const waited = await frames(page);
+      release();
+      expect(waited <= 4, `${waited} passes ran before the stage's data came`);
       await waitFor(page, 'window.shots[10200] !== undefined', 400000);
       expectFrame(await shot(page, 600), 'stage');
       expectFrame(await shot(page, 10200), 'ending');

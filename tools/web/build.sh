@@ -44,6 +44,8 @@ mkdir -p "$dist/icons"
 for size in 192 512; do rsvg-convert -w $size -h $size -o "$dist/icons/icon-$size.png" "$icon"; done
 rsvg-convert -w 320 -h 320 --page-width 512 --page-height 512 --left 96 --top 96 -b '#8fd3ff' \
   -o "$dist/icons/icon-maskable-512.png" "$icon"
+# The data the title does not need, fetched by the page file by file (platform/page/CMakeLists.txt).
+while read -r file; do install -D -m 644 "$file" "$dist/$file"; done <"$build/late-files.txt"
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
 cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"

@@ -5,8 +5,8 @@
 # from 127.0.0.1 only, against reference frames from the native headless runner.
 # Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)
 # With LORIMELL_PASS_TIMES=FILE the page's stage pass times are also written to FILE, in the
-# runner's --stats form (pass number, microseconds), with a third column: the part outside SDL's
-# copy of the frame into the canvas.
+# runner's --stats form (pass number, microseconds), with a third column: the part outside the
+# putImageData that puts the frame on the canvas.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=$(realpath "${1:-build}")
