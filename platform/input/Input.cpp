@@ -16,6 +16,7 @@ struct InputState {
     KeySet keys{};     // held on the keyboard
     KeySet tapped{};   // pressed since the last pass began
     KeySet padKeys{};  // held on any pad
+    KeySet asked{};    // asked about by the game at least once
     std::optional<int> padAxis;
 };
 
@@ -60,10 +61,17 @@ void ReleaseAllKeys() {
 
 void SetPadAxis(std::optional<int> axis) { State().padAxis = axis; }
 
+bool KeyAskedByGame(int keyCode) { return Valid(keyCode) && State().asked[static_cast<std::size_t>(keyCode)]; }
+
+bool KeyDownForGame(int keyCode) { return Valid(keyCode) && Down(keyCode); }
+
+std::optional<int> PadAxis() { return State().padAxis; }
+
 }  // namespace kit::input
 
 int IsKeyDown(int keyCode) {
     if (!kit::input::Valid(keyCode)) return 0;
+    kit::input::State().asked[static_cast<std::size_t>(keyCode)] = true;
     return kit::input::Down(keyCode) ? 1 : 0;
 }
 
@@ -71,6 +79,8 @@ int GetPadInput(int inputType) {
     using kit::input::Down;
     int bits = 0;
     if (inputType & 0x1000) {  // the keyboard takes part
+        for (int code : {kKeyDown, kKeyNumPad2, kKeyLeft, kKeyNumPad4, kKeyRight, kKeyNumPad6, kKeyUp, kKeyNumPad8})
+            kit::input::State().asked[static_cast<std::size_t>(code)] = true;
         if (Down(kKeyDown) || Down(kKeyNumPad2)) bits |= kPadDown;
         if (Down(kKeyLeft) || Down(kKeyNumPad4)) bits |= kPadLeft;
         if (Down(kKeyRight) || Down(kKeyNumPad6)) bits |= kPadRight;

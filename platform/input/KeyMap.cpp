@@ -140,4 +140,10 @@ int KeyCodeForName(const char* name) {
     return 0;
 }
 
+const char* KeyNameForCode(int keyCode) {
+    for (const KeyRow& row : kKeys)
+        if (row.code == keyCode) return row.name;
+    return nullptr;
+}
+
 }  // namespace kit

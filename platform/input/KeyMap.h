@@ -9,5 +9,7 @@ namespace kit {
 int KeyCodeForScancode(int scancode);
 // The DirectInput code for a script key name ("escape", "enter", "left", "kp4", ...), or 0.
 int KeyCodeForName(const char* name);
+// The script name of a DirectInput code, or null when the key has none.
+const char* KeyNameForCode(int keyCode);
 
 }  // namespace kit

@@ -24,6 +24,7 @@
 #include "platform/input/Pads.h"
 #include "platform/timing/FramePacer.h"
 #include "platform/window/PictureFit.h"
+#include "platform/window/ReplayFeed.h"
 #include "platform/window/Settings.h"
 #include "platform/window/VideoDriver.h"
 #include "platform/window/WindowChoice.h"
@@ -272,6 +273,7 @@ int WindowBackend::Pump() {
     while (!closed_ && SDL_PollEvent(&event)) Handle(event);
     if (!closed_ && (!focused_ || minimised_)) WaitWhileAway();
     pads::UpdateHeld();
+    if (!closed_ && WatchingReplay() && !FeedReplayPass()) closed_ = true;
     return closed_ ? -1 : 0;
 }
 

@@ -4,8 +4,10 @@
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
+//   lorimell-sim [--dir DIR] --replay FILE [...]
 //
-// The exit status is the game's exit code (2 when the command line itself is wrong).
+// The exit status is the game's exit code (2 when the command line itself is wrong), or for
+// --replay the check's: 0 the same run, 1 another, 2 no replay this folder can play.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "app/WinMain.h"
 #include "platform/Headless.h"
 #include "platform/Version.h"
+#include "tools/sim/ReplayCheck.h"
 
 namespace {
 
@@ -27,10 +30,11 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
     "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
+    "       lorimell-sim [--dir DIR] --replay FILE   (checks a replay: 0 same, 1 differs, 2 refused)\n"
     "       lorimell-sim --version | --help\n";
 
-const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",
-                                             "--trace", "--audio",  "--stats",  "--memory"};
+const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",  "--trace",
+                                             "--audio", "--stats",  "--memory", "--replay"};
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "lorimell-sim: %s\n%s", why.c_str(), kUsage);
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     kit::HeadlessOptions options;
     std::string dir;
     std::string scriptPath;
+    std::string replayPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // 1 only when standard output cannot be written.
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
         const std::string value = argv[++i];
         if (arg == "--dir") {
             dir = value;
+        } else if (arg == "--replay") {
+            replayPath = Absolute(value);
         } else if (arg == "--script") {
             scriptPath = Absolute(value);
         } else if (arg == "--passes") {
@@ -96,6 +103,10 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::filesystem::current_path(dir, error);
         if (error) return Usage("cannot enter " + dir);
+    }
+    if (!replayPath.empty()) {
+        if (!scriptPath.empty() || options.passLimit >= 0) return Usage("--replay brings its own script and passes");
+        return CheckReplay(replayPath, options);
     }
     std::string error;
     if (!kit::UseHeadless(options, &error)) return Usage(error);
