@@ -14,7 +14,6 @@ target_sources(kit PRIVATE
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
-  ${room}/replay/ShelfFolder.cpp
   ${room}/timing/FramePacerPosix.cpp)
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)

@@ -47,7 +47,6 @@ target_sources(kit PRIVATE
   ${room}/files/WidePathWindows.cpp
   ${room}/graphics/FontFileWindows.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
-  ${room}/replay/ShelfFolder.cpp
   ${room}/lifecycle/ConsoleWindows.cpp
   ${room}/timing/FramePacerWindows.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // A run played in the real window, with key presses that fall anywhere between frames, leaves a
-// replay that lorimell-sim verifies, and fails at the pass of a key change edited in it; a
-// replays/ that cannot be written leaves the game playing as ever.
+// replay that lorimell-sim verifies and the window plays again to the same end, and that fails
+// at the pass of a key change edited in it; a replays/ that cannot be written leaves the game
+// playing as ever.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +74,13 @@ TEST_F(ReplayWindow, ARunEndedByAGameOverVerifiesAndAnEditedKeyFailsAtItsPass) {
     const fixtures::Printed verified = Check(kept[0]);
     EXPECT_EQ(verified.exitCode, 0) << verified.text;
     EXPECT_NE(verified.text.find("verified: gameover at pass "), std::string::npos) << verified.text;
+
+    // Watched in the window, the run is played again to the same end, then the window closes.
+    const fixtures::Printed watched = fixtures::RunCommand(
+        "cd '" + dir_.path().string() + "' && env -i DISPLAY=" + display_.Name() + " HOME='" + dir_.path().string() +
+        "' " + fixtures::kNoLeakCheck + " timeout 60 '" LORIMELL_GAME_PATH "' --replay '" + kept[0].string() + "'");
+    EXPECT_EQ(watched.exitCode, 0) << watched.text;
+    EXPECT_NE(watched.text.find("verified: gameover at pass "), std::string::npos) << watched.text;
 
     // The first time she walks left, she walks right instead.
     const std::string text = fixtures::ReadFile(kept[0]);

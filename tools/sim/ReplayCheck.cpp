@@ -4,7 +4,6 @@
 // key changes drew and how the run ended are compared with the file.
 #include "tools/sim/ReplayCheck.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -13,20 +12,15 @@
 #include "platform/files/RegularFile.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/ReplayFit.h"
+#include "platform/replay/Verdict.h"
 
 namespace {
 
-constexpr int kSame = 0;
-constexpr int kDiffers = 1;
 constexpr int kRefused = 2;
 
 int Refuse(const std::string& path, const std::string& why) {
     std::fprintf(stderr, "lorimell-sim: %s: %s\n", path.c_str(), why.c_str());
     return kRefused;
-}
-
-std::string Ending(const kit::replay::ReplayHeader& header) {
-    return std::string(kit::replay::RunEndName(header.end)) + " at pass " + std::to_string(header.endPass);
 }
 
 }  // namespace
@@ -54,23 +48,7 @@ int CheckReplay(const std::string& path, kit::HeadlessOptions options) {
     const int code = WinMain(nullptr, nullptr, nullptr, 0);
     kit::FinishHeadless(code);
 
-    const ReplayHeader& recorded = replay.header;
-    long long differs = FirstPassShownOtherwise();
-    std::string what = "it drew otherwise than when it was recorded";
-    if (!replayed) {
-        differs = 1;
-        what = "the course never began";
-    } else if (replayed->end != recorded.end || replayed->endPass != recorded.endPass) {
-        const long long endDiffers = std::min(replayed->endPass, recorded.endPass);
-        if (differs == 0 || endDiffers < differs) {
-            differs = endDiffers;
-            what = "it ended in " + Ending(*replayed) + ", not in " + Ending(recorded);
-        }
-    }
-    if (differs != 0) {
-        std::printf("%s: differs from pass %lld: %s\n", path.c_str(), differs, what.c_str());
-        return kDiffers;
-    }
-    std::printf("%s: verified: %s, as recorded\n", path.c_str(), Ending(recorded).c_str());
-    return kSame;
+    const Verdict verdict = JudgeReplay(replay.header, replayed, FirstPassShownOtherwise());
+    std::printf("%s: %s\n", path.c_str(), verdict.line.c_str());
+    return verdict.exitCode;
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The replays kept in the folder replays/ beside the unlock marker. Only files of the names this
-// game gives its replays are ever deleted, and never a cleared run.
+// The replays kept in the folder replays/ beside the unlock marker (the page keeps its own copy
+// of that folder in the browser's storage). Only files of the names this game gives its
+// replays are ever deleted, and never a cleared run.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,14 @@ void LetOldestGo(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string ReplayFileName(const ReplayHeader& header) {
+    // "2026-12-14 21:30:00 UTC": no colon or blank in a file name, on any system.
+    std::string date = header.date.substr(0, 19);
+    std::replace(date.begin(), date.end(), ' ', '_');
+    std::replace(date.begin(), date.end(), ':', '-');
+    return date + "_" + header.course + "_" + RunEndName(header.end) + ".txt";
+}
 
 void KeepRun(const FinishedRun& run) {
     const fs::path folder = kShelfFolder;
