@@ -3,8 +3,10 @@
 // Recording runs as the kit sees them. A run begins when the game opens a course file (the
 // stage does, and nothing else); it ends when the game-over picture is loaded (only the
 // game-over screen loads it), when the title picture is loaded during a run (only the
-// ending's return does that), or when the program ends (Escape, a closed window). The first
-// pass of the replay is the title's choice of the course; the run's passes follow from 2 on.
+// ending's return does that), or when the program ends (Escape, a closed window). A run is
+// cleared once the game looks for the unlock marker during it: only the ending's closing
+// texts do, to write it. The first pass of the replay is the title's choice of the course;
+// the run's passes follow from 2 on.
 #include "platform/replay/Recorder.h"
 
 #include <array>
@@ -36,6 +38,7 @@ struct Run {
     std::string body;
     KeySet keys{};
     int pad = 0;
+    bool cleared = false;
     std::optional<RunEnd> ending;  // seen during the pass, taken at its end
 };
 
@@ -60,6 +63,9 @@ public:
     long long firstOther = 0;
 
     void DataFileOpened(const char* path) override;
+    void PathLookedAt(const char* path) override {
+        if (run_ && std::strcmp(path, kUnlockMarkerPath) == 0) run_->cleared = true;
+    }
     void PictureLoaded(const char* path) override;
     void PictureDrawn(int x, int y) override {
         if (run_) shown_ = Fnv1aInt(y, Fnv1aInt(x, shown_));
@@ -154,7 +160,7 @@ void Recorder::ProgramEnding() {
 }
 
 void Recorder::Finish(RunEnd end) {
-    run_->header.end = end;
+    run_->header.end = run_->cleared ? RunEnd::Cleared : end;
     run_->header.endPass = RunPass();
     FinishedRun finished{run_->header,
                          ReplayHeaderText(run_->header) + run_->body + kReplayClosingLine + std::string("\n")};

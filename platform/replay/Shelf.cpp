@@ -3,14 +3,14 @@
 // The replays kept in the folder replays/ beside the unlock marker (the page keeps its own copy
 // of that folder in the browser's storage). Only files of the names this game gives its
 // replays are ever deleted, and never a cleared run.
+#include "platform/replay/Shelf.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <system_error>
 #include <vector>
-
-#include "platform/replay/Shelf.h"
 
 namespace kit::replay {
 namespace {

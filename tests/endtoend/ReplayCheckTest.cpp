@@ -27,9 +27,22 @@ std::string Header(int format, const std::string& courseHash, const std::string&
            "\n# date: 2026-12-14 21:30:00 UTC\n# end: " + end + "\n";
 }
 
-std::string CourseHash() {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(kCourse.data());
-    return kit::replay::HashText(kit::replay::Fnv1a(bytes, kCourse.size()));
+std::string HashOf(const std::string& text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return kit::replay::HashText(kit::replay::Fnv1a(bytes, text.size()));
+}
+
+std::string CourseHash() { return HashOf(kCourse); }
+
+void WriteGame(const fs::path& dir) {
+    fixtures::WriteGameData(dir);
+    fixtures::WriteFile(dir / "data/NormalEventList.txt", kCourse);
+    fixtures::WriteFile(dir / "data/ExtraEventList.txt", kCourse);
+}
+
+fixtures::Printed Check(const fs::path& dir, const fs::path& replay) {
+    return fixtures::RunCommand("'" LORIMELL_SIM_PATH "' --dir '" + dir.string() + "' --replay '" + replay.string() +
+                                "' 2>&1");
 }
 
 // The run: the course chosen on the title, then Escape in its first pass.
@@ -50,13 +63,10 @@ class ReplayCheck : public ::testing::TestWithParam<ReplayRow> {};
 TEST_P(ReplayCheck, AnswersWithItsExitCodeAndOneLine) {
     const ReplayRow& row = GetParam();
     fixtures::TempDir game;
-    fixtures::WriteGameData(game.path());
-    fixtures::WriteFile(game / "data/NormalEventList.txt", kCourse);
-    fixtures::WriteFile(game / "data/ExtraEventList.txt", kCourse);
+    WriteGame(game.path());
     const fs::path replay = fixtures::TempFile(row.name + ".txt");
     fixtures::WriteFile(replay, row.text);
-    const fixtures::Printed out = fixtures::RunCommand("'" LORIMELL_SIM_PATH "' --dir '" + game.path().string() +
-                                                       "' --replay '" + replay.string() + "' 2>&1");
+    const fixtures::Printed out = Check(game.path(), replay);
     EXPECT_EQ(out.exitCode, row.exitCode) << out.text;
     EXPECT_NE(out.text.find(row.line), std::string::npos) << out.text;
     EXPECT_EQ(out.text.find('\n'), out.text.size() - 1) << out.text;
@@ -98,5 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "holds what no replay holds"},
         ReplayRow{"huge", kGood + std::string(kit::replay::kMaxReplayBytes, '#'), 2, "cannot be read as a replay"}),
     fixtures::RowName());
+
+// Just before a course clears, with nothing left to catch: the closing texts come, and the run is
+// cleared even though the player quits on them rather than going back to the title.
+TEST(ReplayCheckCleared, ARunQuitOnTheClosingTextsIsCleared) {
+    fixtures::TempDir game;
+    WriteGame(game.path());
+    const std::string startFrame = "9300\r\n";
+    fixtures::WriteFile(game / "StartFrame.txt", startFrame);
+    const fs::path replay = fixtures::TempFile("cleared.txt");
+    fixtures::WriteFile(
+        replay, Header(1, CourseHash(), "9300 from StartFrame.txt " + HashOf(startFrame), "cleared at pass 1500") +
+                    "1 enter\n2\n1500 escape\n# end of replay\n");
+    const fixtures::Printed out = Check(game.path(), replay);
+    EXPECT_EQ(out.exitCode, 0) << out.text;
+    EXPECT_NE(out.text.find("verified: cleared at pass 1500"), std::string::npos) << out.text;
+}
 
 }  // namespace
