@@ -177,7 +177,7 @@ ReplayReading ReadReplay(const std::string& text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         last = line;
-        if (inHeader && line[0] == '#') {
+        if (inHeader && line[0] == '#' && line != kReplayClosingLine) {
             if (!ParseHeaderLine(line, &replay.header, &seen))
                 return Refuse(ReplayTrouble::Damaged,
                               "damaged replay: line " + std::to_string(lineNumber) + " is no header line");

@@ -4,6 +4,7 @@
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
+//                [--keep-replays]
 //   lorimell-sim [--dir DIR] --replay FILE [...]
 //
 // The exit status is the game's exit code (2 when the command line itself is wrong), or for
@@ -21,6 +22,7 @@
 #include "app/WinMain.h"
 #include "platform/Headless.h"
 #include "platform/Version.h"
+#include "platform/replay/Shelf.h"
 #include "tools/sim/ReplayCheck.h"
 
 namespace {
@@ -30,6 +32,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
     "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
+    "                    [--keep-replays]\n"
     "       lorimell-sim [--dir DIR] --replay FILE   (checks a replay: 0 same, 1 differs, 2 refused)\n"
     "       lorimell-sim --version | --help\n";
 
@@ -60,11 +63,16 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string scriptPath;
     std::string replayPath;
+    bool keepReplays = false;  // as the game does, in DIR/replays
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // 1 only when standard output cannot be written.
         if (arg == "--version") return std::printf("%s\n", kit::kVersionLine) < 0;
         if (arg == "--help") return std::fputs(kUsage, stdout) < 0;
+        if (arg == "--keep-replays") {
+            keepReplays = true;
+            continue;
+        }
         if (!kValueOptions.contains(arg)) return Usage("unknown option '" + arg + "'");
         if (i + 1 >= argc) return Usage("'" + arg + "' needs a value");
         const std::string value = argv[++i];
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
         if (!scriptPath.empty() || options.passLimit >= 0) return Usage("--replay brings its own script and passes");
         return CheckReplay(replayPath, options);
     }
+    if (keepReplays) kit::replay::RecordRuns(kit::replay::KeepRun);
     std::string error;
     if (!kit::UseHeadless(options, &error)) return Usage(error);
     const int code = WinMain(nullptr, nullptr, nullptr, 0);
