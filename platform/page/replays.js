@@ -79,6 +79,12 @@ Module.preRun.push(function () {
   addEventListener('pagehide', lorimellSaveReplays);
 });
 Module.lorimellSaveReplays = lorimellSaveReplays;
+// The run that ended the game (Escape) is written as the game ends: kept before the page says so.
+const lorimellEndedBeforeReplays = Module.lorimellEnded;
+Module.lorimellEnded = function () {
+  lorimellSaveReplays();
+  if (lorimellEndedBeforeReplays) lorimellEndedBeforeReplays();
+};
 
 if (typeof location !== 'undefined') {
   const watched = new URLSearchParams(location.search).get('replay');

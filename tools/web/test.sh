@@ -48,6 +48,9 @@ sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
 # Each pass's work over the same course, without the passes that write a frame, for the page's to
 # be set against.
 sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
+# A run recorded by the native build, for the page to play back (browser-test.cjs, replays).
+printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
+sim "$work/native-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
 for shot in title stage ending unlocked; do convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"; done
 
-NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
+LORIMELL_SIM="$native/tools/lorimell-sim" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
