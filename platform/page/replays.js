@@ -70,7 +70,7 @@ function lorimellSaveReplays() {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  FS.createPath('/game', 'replays', true, true);
+  FS.createPath('/', 'game/replays', true, true);  // pre.js's part may come after this one
   for (const name of lorimellStoredReplays())
     if (/^[\w.-]+$/.test(name))
       FS.writeFile(lorimellReplayFolder + '/' + name, localStorage.getItem(lorimellReplayKey + name));
