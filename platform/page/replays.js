@@ -50,19 +50,22 @@ function lorimellListReplays() {
   list.open = open;
 }
 
-// The folder as the kit left it becomes the stored list: new replays are added, and those the
-// kit let go (the oldest uncleared runs) leave the storage too.
+// What the kit adds to its folder is stored; what it lets go (the oldest uncleared runs) leaves
+// the storage too. Only those: another tab of the game keeps its own replays in the same storage.
+let lorimellFolderReplays = [];
 function lorimellSaveReplays() {
   try {
     if (!FS.analyzePath(lorimellReplayFolder).exists) return;
     const names = FS.readdir(lorimellReplayFolder).filter(name => name.endsWith('.txt'));
     const stored = lorimellStoredReplays();
-    if (names.length === stored.length && names.every(name => stored.includes(name))) return;
     for (const name of names)
       if (!stored.includes(name))
         localStorage.setItem(lorimellReplayKey + name, FS.readFile(lorimellReplayFolder + '/' + name, {encoding: 'utf8'}));
-    for (const name of stored)
+    for (const name of lorimellFolderReplays)
       if (!names.includes(name)) localStorage.removeItem(lorimellReplayKey + name);
+    const changed = names.length !== lorimellFolderReplays.length || names.some(n => !lorimellFolderReplays.includes(n));
+    lorimellFolderReplays = names;
+    if (!changed) return;
   } catch (e) {
   }
   lorimellListReplays();
@@ -71,9 +74,11 @@ function lorimellSaveReplays() {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.createPath('/', 'game/replays', true, true);  // pre.js's part may come after this one
-  for (const name of lorimellStoredReplays())
-    if (/^[\w.-]+$/.test(name))
-      FS.writeFile(lorimellReplayFolder + '/' + name, localStorage.getItem(lorimellReplayKey + name));
+  for (const name of lorimellStoredReplays()) {
+    if (!/^[\w.-]+$/.test(name)) continue;
+    FS.writeFile(lorimellReplayFolder + '/' + name, localStorage.getItem(lorimellReplayKey + name));
+    lorimellFolderReplays.push(name);
+  }
   lorimellListReplays();
   setInterval(lorimellSaveReplays, 1000);
   addEventListener('pagehide', lorimellSaveReplays);
