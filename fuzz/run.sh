@@ -15,7 +15,7 @@ if [ $# -ne 2 ] || ! [[ $2 =~ ^[0-9]+$ ]]; then
 fi
 build=${LORIMELL_FUZZ_BUILD:-build-fuzz}
 seconds=$2
-all=(line_reader png sound event_list start_frame)
+all=(line_reader png sound event_list start_frame replay)
 if [ "$1" = all ]; then targets=("${all[@]}"); else targets=("$1"); fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

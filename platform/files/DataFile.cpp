@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/core/RunListener.h"
 #include "platform/files/DataFiles.h"
 #include "platform/files/RegularFile.h"
 
@@ -70,6 +71,7 @@ LineSource* Find(FileHandle handle) {
 }  // namespace
 
 FileHandle OpenDataFile(const char* path, int /*mode*/) {
+    if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->DataFileOpened(path);
     std::FILE* f = kit::OpenRegularStream(path, nullptr);
     if (!f) return 0;
     DataFiles& files = Files();

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/Platform.h"
+#include "platform/core/RunListener.h"
 
 namespace kit {
 
@@ -40,6 +41,7 @@ std::FILE* StreamOverFile(int fd) {
 }  // namespace kit
 
 int GetPathKind(const char* path) {
+    if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->PathLookedAt(path);
     if (!path) return kPathOther;
     struct stat info {};
     if (stat(path, &info) != 0) return errno == ENOENT ? kPathMissing : kPathOther;

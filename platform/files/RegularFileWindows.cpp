@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/core/RunListener.h"
 #include "platform/files/WidePath.h"
 
 namespace kit {
@@ -52,6 +53,7 @@ std::FILE* StreamOverFile(int fd) {
 }  // namespace kit
 
 int GetPathKind(const char* path) {
+    if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->PathLookedAt(path);
     const std::wstring wide = path ? kit::WidePath(path) : std::wstring();
     if (wide.empty()) return kPathOther;
     struct _stat64 info {};

@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/HandleTable.h"
+#include "platform/core/RunListener.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
 
@@ -51,6 +52,7 @@ using kit::graphics::State;
 
 GraphHandle LoadPicture(const char* path, int /*reserved*/) {
     if (!path) return -1;
+    if (kit::RunListener* listener = kit::CurrentRunListener()) listener->PictureLoaded(path);
     auto image = kit::graphics::LoadSharedPicture(path);
     if (!image) return -1;
     return State().pictures.Add(std::make_unique<kit::graphics::PictureRef>(std::move(image)));
@@ -61,6 +63,7 @@ int ReleasePicture(GraphHandle picture) { return State().pictures.Remove(picture
 int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
     const kit::Image* image = FindPicture(picture);
     if (!image) return -1;
+    if (kit::RunListener* listener = kit::CurrentRunListener()) listener->PictureDrawn(x, y);
     kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image, transparent != 0,
                              State().blend);
     return 0;

@@ -20,6 +20,7 @@ struct InputState {
     KeySet padTapped{};    // actions pressed on a pad or the page's buttons since the pass began
     KeySet pageButtons{};  // actions held on the page's buttons
     KeySet pageTaps{};     // pressed on the page's buttons since the last pass began
+    KeySet asked{};        // asked about by the game at least once
     std::optional<int> padAxis;
     KeyBindings bindings = DefaultBindings();
     bool settingsAsked = false;
@@ -116,10 +117,17 @@ void AskForSettings() { State().settingsAsked = true; }
 
 bool TakeSettingsRequest() { return std::exchange(State().settingsAsked, false); }
 
+bool KeyAskedByGame(int keyCode) { return Valid(keyCode) && State().asked[Index(keyCode)]; }
+
+bool KeyDownForGame(int keyCode) { return Valid(keyCode) && Down(keyCode); }
+
+std::optional<int> PadAxis() { return State().padAxis; }
+
 }  // namespace kit::input
 
 int IsKeyDown(int keyCode) {
     if (!kit::input::Valid(keyCode)) return 0;
+    kit::input::State().asked[kit::input::Index(keyCode)] = true;
     return kit::input::Down(keyCode) ? 1 : 0;
 }
 
@@ -127,6 +135,8 @@ int GetPadInput(int inputType) {
     using kit::input::ActionDown;
     int bits = 0;
     if (inputType & 0x1000) {  // the keyboard (and the pads' buttons) take part
+        for (int code : {kKeyDown, kKeyLeft, kKeyRight, kKeyUp})
+            kit::input::State().asked[kit::input::Index(code)] = true;
         if (ActionDown(kit::input::kActionDown)) bits |= kPadDown;
         if (ActionDown(kit::input::kActionLeft)) bits |= kPadLeft;
         if (ActionDown(kit::input::kActionRight)) bits |= kPadRight;

@@ -43,6 +43,12 @@ int NewKeyPress();
 void AskForSettings();
 bool TakeSettingsRequest();
 
+// The input as the game reads it, for the replay recorder: whether the game has ever asked
+// about a key, whether that key is down for it now, and the first pad's axis.
+bool KeyAskedByGame(int keyCode);
+bool KeyDownForGame(int keyCode);
+std::optional<int> PadAxis();
+
 // A pad's stick pushed less than about a third of the way counts as centred.
 constexpr int kPadDeadZone = 11000;
 

@@ -151,4 +151,10 @@ int KeyCodeForSdlName(const std::string& name) {
     return scancode == SDL_SCANCODE_UNKNOWN ? 0 : KeyCodeForScancode(scancode);
 }
 
+const char* KeyNameForCode(int keyCode) {
+    for (const KeyRow& row : kKeys)
+        if (row.code == keyCode) return row.name;
+    return nullptr;
+}
+
 }  // namespace kit

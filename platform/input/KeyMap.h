@@ -16,5 +16,7 @@ int KeyCodeForName(const char* name);
 std::string SdlKeyName(int keyCode);
 // The code of a key named as SDL names it (any case), or 0.
 int KeyCodeForSdlName(const std::string& name);
+// The script name of a DirectInput code, or null when the key has none.
+const char* KeyNameForCode(int keyCode);
 
 }  // namespace kit

@@ -9,7 +9,8 @@
 namespace kit {
 
 struct CommandLineAnswer {
-    bool playGame = true;  // nothing asked for: the game starts
+    bool playGame = true;    // nothing asked for: the game starts
+    std::string replayPath;  // --replay FILE: the game starts to show that replay
     int exitCode = 0;
     std::string out;  // for standard output
     std::string err;  // for standard error

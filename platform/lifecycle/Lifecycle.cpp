@@ -12,6 +12,7 @@
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
+#include "platform/replay/Recorder.h"
 
 namespace {
 
@@ -45,7 +46,13 @@ int InitPlatform() {
 // Drawing always goes to the back buffer; the game's -2 asks for exactly that.
 int SetDrawTarget(int target) { return target == -2 ? 0 : -1; }
 
-int PumpMessages() { return Current() ? Current()->Pump() : -1; }
+int PumpMessages() {
+    if (!Current()) return -1;
+    kit::replay::PumpStarting();
+    const int result = Current()->Pump();
+    kit::replay::PumpEnded(result != 0);
+    return result;
+}
 
 int PresentFrame() {
     if (!Current()) return -1;
@@ -56,6 +63,7 @@ int PresentFrame() {
 
 int EndPlatform() {
     if (!Current()) return -1;
+    kit::replay::ProgramEnding();
     kit::audio::Shutdown();
     kit::graphics::Shutdown();
     kit::CloseAllDataFiles();

@@ -3,9 +3,11 @@
 // The program's entry on Linux and in a web page: the command line, then the game's own entry.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/lifecycle/CommandLine.h"
 #include "platform/lifecycle/GameEntry.h"
+#include "platform/lifecycle/Replays.h"
 
 // exit rather than return: in a page, main returns long after it was first called (the frame
 // loop yields to the browser), and only exit then ends the page's program.
@@ -15,6 +17,13 @@ int main(int argc, char** argv) {
         std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);
         return answer.exitCode;
+    }
+    std::string error;
+    if (answer.replayPath.empty()) {
+        kit::KeepRuns();
+    } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {
+        std::fprintf(stderr, "lorimell-catch: %s\n", error.c_str());
+        return 2;
     }
     std::exit(WinMain(nullptr, nullptr, nullptr, 0));
 }

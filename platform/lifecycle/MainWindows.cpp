@@ -2,15 +2,25 @@
 // SPDX-License-Identifier: MIT
 // The program's entry on Windows: the command line, then the game's own entry. A GUI exe's
 // startup code calls main when the program has one.
+#include <string>
+
 #include "platform/lifecycle/CommandLine.h"
 #include "platform/lifecycle/Console.h"
 #include "platform/lifecycle/GameEntry.h"
+#include "platform/lifecycle/Replays.h"
 
 int main() {
     const kit::CommandLineAnswer answer = kit::AnswerCommandLine(kit::ProgramArguments());
     if (!answer.playGame) {
         kit::WriteToStartingConsole(answer.out, answer.err);
         return answer.exitCode;
+    }
+    std::string error;
+    if (answer.replayPath.empty()) {
+        kit::KeepRuns();
+    } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {
+        kit::WriteToStartingConsole("", "lorimell-catch: " + error + "\n");
+        return 2;
     }
     return WinMain(nullptr, nullptr, nullptr, 0);
 }

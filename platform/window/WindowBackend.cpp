@@ -27,6 +27,7 @@
 #include "platform/timing/FramePacer.h"
 #include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
+#include "platform/window/ReplayFeed.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Settings.h"
 #include "platform/window/SettingsButton.h"
@@ -276,6 +277,8 @@ int WindowBackend::Pump() {
         Show([this](std::uint32_t* out, int pitch) { settings_.Compose(out, pitch); });
         ReadInput();
     }
+    // A watched replay stands in for the keys and pads, once for each of the game's passes.
+    if (!closed_ && WatchingReplay() && !FeedReplayPass()) closed_ = true;
     return closed_ ? -1 : 0;
 }
 

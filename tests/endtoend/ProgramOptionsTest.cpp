@@ -49,17 +49,18 @@ const std::string kVersion = std::string(kit::kVersionLine) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProgramOptions,
-    ::testing::Values(OptionRow{"game_version", LORIMELL_GAME_PATH, "--version", 0, kVersion, ""},
-                      OptionRow{"game_help", LORIMELL_GAME_PATH, "--help", 0, "usage: lorimell-catch", ""},
-                      OptionRow{"game_unknown", LORIMELL_GAME_PATH, "--fast", 2, "", "unknown option '--fast'"},
-                      OptionRow{"game_extra", LORIMELL_GAME_PATH, "--version now", 2, "", "unknown option 'now'"},
-                      OptionRow{"sim_version", LORIMELL_SIM_PATH, "--version", 0, kVersion, ""},
-                      OptionRow{"sim_help", LORIMELL_SIM_PATH, "--help", 0, "usage: lorimell-sim", ""},
-                      OptionRow{"sim_unknown", LORIMELL_SIM_PATH, "--fast", 2, "", "unknown option '--fast'"},
-                      OptionRow{"course_version", LORIMELL_COURSE_PATH, "--version", 0, kVersion, ""},
-                      OptionRow{"course_help", LORIMELL_COURSE_PATH, "--help", 0, "usage: lorimell-course", ""},
-                      OptionRow{"course_unknown", LORIMELL_COURSE_PATH, "solve course.txt --fast", 2, "",
-                                "unknown option '--fast'"}),
+    ::testing::Values(
+        OptionRow{"game_version", LORIMELL_GAME_PATH, "--version", 0, kVersion, ""},
+        OptionRow{"game_help", LORIMELL_GAME_PATH, "--help", 0, "usage: lorimell-catch", ""},
+        OptionRow{"game_unknown", LORIMELL_GAME_PATH, "--fast", 2, "", "unknown option '--fast'"},
+        OptionRow{"game_extra", LORIMELL_GAME_PATH, "--version now", 2, "", "unknown option 'now'"},
+        OptionRow{"game_replay_without_file", LORIMELL_GAME_PATH, "--replay", 2, "", "'--replay' takes one file"},
+        OptionRow{"sim_version", LORIMELL_SIM_PATH, "--version", 0, kVersion, ""},
+        OptionRow{"sim_help", LORIMELL_SIM_PATH, "--help", 0, "usage: lorimell-sim", ""},
+        OptionRow{"sim_unknown", LORIMELL_SIM_PATH, "--fast", 2, "", "unknown option '--fast'"},
+        OptionRow{"course_version", LORIMELL_COURSE_PATH, "--version", 0, kVersion, ""},
+        OptionRow{"course_help", LORIMELL_COURSE_PATH, "--help", 0, "usage: lorimell-course", ""},
+        OptionRow{"course_unknown", LORIMELL_COURSE_PATH, "solve course.txt --fast", 2, "", "unknown option '--fast'"}),
     fixtures::RowName());
 
 // The first version each file names: the metainfo's newest release and the changelog's top entry.

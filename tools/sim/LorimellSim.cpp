@@ -4,9 +4,11 @@
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
-//                [--settings FILE]
+//                [--settings FILE] [--keep-replays]
+//   lorimell-sim [--dir DIR] --replay FILE [...]
 //
-// The exit status is the game's exit code (2 when the command line itself is wrong).
+// The exit status is the game's exit code (2 when the command line itself is wrong), or for
+// --replay the check's: 0 the same run, 1 another, 2 no replay this folder can play.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,8 @@
 #include "app/WinMain.h"
 #include "platform/Headless.h"
 #include "platform/Version.h"
+#include "platform/replay/Shelf.h"
+#include "tools/sim/ReplayCheck.h"
 
 namespace {
 
@@ -28,11 +32,12 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
     "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
-    "                    [--settings FILE]\n"
+    "                    [--settings FILE] [--keep-replays]\n"
+    "       lorimell-sim [--dir DIR] --replay FILE   (checks a replay: 0 same, 1 differs, 2 refused)\n"
     "       lorimell-sim --version | --help\n";
 
-const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",    "--trace",
-                                             "--audio", "--stats",  "--memory", "--settings"};
+const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",   "--trace",
+                                             "--audio", "--stats",  "--memory", "--replay", "--settings"};
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "lorimell-sim: %s\n%s", why.c_str(), kUsage);
@@ -57,16 +62,24 @@ int main(int argc, char** argv) {
     kit::HeadlessOptions options;
     std::string dir;
     std::string scriptPath;
+    std::string replayPath;
+    bool keepReplays = false;  // as the game does, in DIR/replays
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // 1 only when standard output cannot be written.
         if (arg == "--version") return std::printf("%s\n", kit::kVersionLine) < 0;
         if (arg == "--help") return std::fputs(kUsage, stdout) < 0;
+        if (arg == "--keep-replays") {
+            keepReplays = true;
+            continue;
+        }
         if (!kValueOptions.contains(arg)) return Usage("unknown option '" + arg + "'");
         if (i + 1 >= argc) return Usage("'" + arg + "' needs a value");
         const std::string value = argv[++i];
         if (arg == "--dir") {
             dir = value;
+        } else if (arg == "--replay") {
+            replayPath = Absolute(value);
         } else if (arg == "--script") {
             scriptPath = Absolute(value);
         } else if (arg == "--passes") {
@@ -102,6 +115,11 @@ int main(int argc, char** argv) {
         std::filesystem::current_path(dir, error);
         if (error) return Usage("cannot enter " + dir);
     }
+    if (!replayPath.empty()) {
+        if (!scriptPath.empty() || options.passLimit >= 0) return Usage("--replay brings its own script and passes");
+        return CheckReplay(replayPath, options);
+    }
+    if (keepReplays) kit::replay::RecordRuns(kit::replay::KeepRun);
     std::string error;
     if (!kit::UseHeadless(options, &error)) return Usage(error);
     const int code = WinMain(nullptr, nullptr, nullptr, 0);

@@ -574,6 +574,38 @@ async function checkOffline(browser) {
       expectFrame(await canvasRgb(page), 'unlocked');
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
+    await check('the runs played here are kept as replays that lorimell-sim verifies; a native replay plays here to its end',
+                async () => {
+      const prefix = 'lorimell-catch/replays/';
+      const stored = await read(page, `Object.keys(localStorage).filter(key => key.startsWith('${prefix}'))`);
+      expect(stored.some(key => key.endsWith('_normal_cleared.txt')), 'no cleared run kept: ' + stored.join(' '));
+      const folder = path.join(work, 'page-replays');
+      fs.mkdirSync(folder, {recursive: true});
+      for (const key of stored) {
+        const file = path.join(folder, key.slice(prefix.length));
+        fs.writeFileSync(file, await read(page, `localStorage.getItem(${JSON.stringify(key)})`));
+        const checked = require('child_process').spawnSync(
+            process.env.LORIMELL_SIM, ['--dir', path.join(work, 'course'), '--replay', file], {encoding: 'utf8'});
+        expect(checked.status === 0, `${file}: ${checked.stdout}${checked.stderr}`);
+      }
+      // The other way round: a run the native build recorded, watched from the page's list.
+      const nativeFolder = path.join(work, 'native-replay', 'replays');
+      const name = fs.readdirSync(nativeFolder)[0];
+      await read(page, `localStorage.setItem(${JSON.stringify(prefix + name)}, ${
+                           JSON.stringify(fs.readFileSync(path.join(nativeFolder, name), 'utf8'))})`);
+      await page.reload();
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
+      const watch = await read(page, `[...document.querySelectorAll('#replays a')].find(a => a.textContent === ' watch' &&
+                                         a.previousSibling.textContent === ${JSON.stringify(name)}).href`);
+      const watcher = await open(browser, watch);
+      const said = [];
+      watcher.on('console', message => said.push(message.text()));
+      await watcher.keyboard.press('Shift');  // the first key: starts the page
+      await waitFor(watcher, "document.getElementById('message').textContent.startsWith('The game has ended')", 60000);
+      const verdict = said.find(text => text.includes(name + ': '));
+      expect(verdict && verdict.includes(': verified: gameover at pass'), 'the page said: ' + said.join(' | '));
+      await watcher.close();
+    });
     await checkNoTouch(browser, url);
     await checkManifest(browser, url);
     await checkTouch(browser, url);

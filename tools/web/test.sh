@@ -55,6 +55,9 @@ sim "$work/fresh" --script "$work/settings.script" --settings "$work/music.setti
 # Each pass's work over the same course, without the passes that write a frame, for the page's to
 # be set against.
 sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
+# A run recorded by the native build, for the page to play back (browser-test.cjs, replays).
+printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
+sim "$work/native-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
 # For the touch tests: the stage standing still, the game over a missed apple brings (its prompt
 # shown), and the title with its arrow moved down.
 printf '2 enter\n3\n' >"$work/stand.txt"
@@ -69,4 +72,4 @@ cp -r dist/web "$work/web-next"
 echo '<!-- rebuilt -->' >>"$work/web-next/index.html"
 tools/web/service-worker.sh "$work/web-next"
 
-NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
+LORIMELL_SIM="$native/tools/lorimell-sim" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Tests the Windows build under wine and Xvfb against the Linux build: lorimell-sim.exe must
 # give the same traces, sound and frames as lorimell-sim on both courses and on bad data, and
-# the real lorimell-catch.exe from the zip must open its window, play, pace itself and quit.
+# the real lorimell-catch.exe from the zip must open its window, play, pace itself and quit;
+# replays recorded on either verify on the other.
 # Usage: tools/windows/test.sh [WINDOWS_BUILD_DIR] [LINUX_BUILD_DIR]   (after build.sh)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -189,6 +190,29 @@ sleep 15
 check "real exe: plays on when the marker cannot be written" [ ! -s "$work/blocked.exit" ]
 press Escape
 check "real exe: quits with exit code 0 then too" exits_with blocked 0
+
+# Replays: a run played in the exe, with keys held for times that are no whole number of
+# frames, is kept and verifies on Linux; runs recorded on Linux verify with lorimell-sim.exe.
+rm -rf "$game/UnlockExtraMode.txt" "$game/StartFrame.txt" "$game/replays"
+start_game replay
+shows "$title" || true
+press Return
+sleep 0.37
+xdotool keydown Left sleep 0.53 keyup Left sleep 0.21 keydown Right sleep 0.9 keyup Right
+for _ in $(seq 300); do compgen -G "$game/replays/*_normal_gameover.txt" >/dev/null && break; sleep 0.1; done
+press Escape
+check "real exe: quits with exit code 0 after a game over" exits_with replay 0
+exe_replay=$(compgen -G "$game/replays/*_normal_gameover.txt" | head -1 || true)
+check "real exe: the run is kept in replays/" [ -n "$exe_replay" ]
+check "the exe's replay verifies with lorimell-sim on Linux" "$sim_linux" --dir "$game" --replay "$exe_replay"
+mkdir -p "$work/linux-replay"
+cp -r data "$work/linux-replay/"
+printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
+"$sim_linux" --dir "$work/linux-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
+cp "$exe_replay" "$work/linux-replay/replays/" 2>/dev/null || true
+for replay in "$work/linux-replay/replays"/*.txt; do
+  check "$(basename "$replay") verifies with lorimell-sim.exe" wine "$sim_win" --dir "$work/linux-replay" --replay "$replay"
+done
 
 # The unit tests built for Windows (those tests/ marks PORTABLE), headless as in CTest.
 while read -r program; do

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// Runs inside the game's module before its start: the replays the kit keeps in /game/replays
+// live on in local storage, a "Replays" list on the page downloads or watches them, and
+// "?replay=NAME" in the address watches one. The Module fields it shares: README.md here.
+const lorimellReplayKey = 'lorimell-catch/replays/';
+const lorimellReplayFolder = '/game/replays';
+
+function lorimellStoredReplays() {
+  const names = [];
+  try {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.startsWith(lorimellReplayKey)) names.push(key.slice(lorimellReplayKey.length));
+    }
+  } catch (e) {
+    // Storage may be switched off for this page: the replays then last until it closes.
+  }
+  return names.sort().reverse();
+}
+
+// The list, newest first: each replay as a file to download and as a link that watches it.
+function lorimellListReplays() {
+  let list = document.getElementById('replays');
+  if (!list) {
+    list = document.createElement('details');
+    list.id = 'replays';
+    list.style.cssText = 'position:absolute;top:0.5em;right:0.5em;max-height:80vh;overflow:auto;' +
+        'background:#111d;color:#ccc;font:13px sans-serif;padding:0.3em 0.6em;z-index:1';
+    document.body.appendChild(list);
+  }
+  const open = list.open;
+  list.textContent = '';
+  const summary = document.createElement('summary');
+  summary.textContent = 'Replays';
+  list.appendChild(summary);
+  for (const name of lorimellStoredReplays()) {
+    const row = document.createElement('div');
+    const download = document.createElement('a');
+    download.textContent = name;
+    download.download = name;
+    download.href = 'data:text/plain;charset=utf-8,' + encodeURIComponent(localStorage.getItem(lorimellReplayKey + name));
+    const watch = document.createElement('a');
+    watch.textContent = ' watch';
+    watch.href = '?replay=' + encodeURIComponent(name);
+    for (const link of [download, watch]) link.style.color = 'inherit';
+    row.append(download, watch);
+    list.appendChild(row);
+  }
+  list.open = open;
+}
+
+// What the kit adds to its folder is stored; what it lets go (the oldest uncleared runs) leaves
+// the storage too. Only those: another tab of the game keeps its own replays in the same storage.
+let lorimellFolderReplays = [];
+function lorimellSaveReplays() {
+  try {
+    if (!FS.analyzePath(lorimellReplayFolder).exists) return;
+    const names = FS.readdir(lorimellReplayFolder).filter(name => name.endsWith('.txt'));
+    const stored = lorimellStoredReplays();
+    for (const name of names)
+      if (!stored.includes(name))
+        localStorage.setItem(lorimellReplayKey + name, FS.readFile(lorimellReplayFolder + '/' + name, {encoding: 'utf8'}));
+    for (const name of lorimellFolderReplays)
+      if (!names.includes(name)) localStorage.removeItem(lorimellReplayKey + name);
+    const changed = names.length !== lorimellFolderReplays.length || names.some(n => !lorimellFolderReplays.includes(n));
+    lorimellFolderReplays = names;
+    if (!changed) return;
+  } catch (e) {
+  }
+  lorimellListReplays();
+}
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.createPath('/', 'game/replays', true, true);  // pre.js's part may come after this one
+  for (const name of lorimellStoredReplays()) {
+    if (!/^[\w.-]+$/.test(name)) continue;
+    FS.writeFile(lorimellReplayFolder + '/' + name, localStorage.getItem(lorimellReplayKey + name));
+    lorimellFolderReplays.push(name);
+  }
+  lorimellListReplays();
+  setInterval(lorimellSaveReplays, 1000);
+  addEventListener('pagehide', lorimellSaveReplays);
+});
+Module.lorimellSaveReplays = lorimellSaveReplays;
+// The run that ended the game (Escape) is written as the game ends: kept before the page says so.
+const lorimellEndedBeforeReplays = Module.lorimellEnded;
+Module.lorimellEnded = function () {
+  lorimellSaveReplays();
+  if (lorimellEndedBeforeReplays) lorimellEndedBeforeReplays();
+};
+
+if (typeof location !== 'undefined') {
+  const watched = new URLSearchParams(location.search).get('replay');
+  if (watched !== null) Module.arguments = ['--replay', 'replays/' + watched];
+}

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// Writing and reading a replay's header, and reading a whole replay as outside data: anything
+// that is not exactly what the game writes is refused with one line saying why.
+#include "platform/replay/ReplayFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "platform/headless/InputScript.h"
+
+namespace kit::replay {
+namespace {
+
+constexpr const char* kFirstLine = "# LORIMELL CATCH! replay, format ";
+constexpr const char* kShownMark = "# shown ";
+
+struct CourseName {
+    const char* name;
+    const char* file;
+};
+constexpr CourseName kCourses[] = {{"normal", "data/NormalEventList.txt"}, {"extra", "data/ExtraEventList.txt"}};
+constexpr const char* kStartFrameFile = "StartFrame.txt";
+
+template <class T>
+bool ParseNumber(const std::string& word, T* out, int base = 10) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, *out, base);
+    return !word.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseHash(const std::string& word, std::uint64_t* out) {
+    const std::string prefix = "fnv1a64:";
+    return word.size() == prefix.size() + 16 && word.compare(0, prefix.size(), prefix) == 0 &&
+           ParseNumber(word.substr(prefix.size()), out, 16);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseEnd(const std::vector<std::string>& words, ReplayHeader* header) {
+    if (words.size() != 4 || words[1] != "at" || words[2] != "pass") return false;
+    bool known = false;
+    for (RunEnd end : {RunEnd::GameOver, RunEnd::Cleared, RunEnd::Quit}) {
+        if (words[0] == RunEndName(end)) {
+            header->end = end;
+            known = true;
+        }
+    }
+    return known && ParseNumber(words[3], &header->endPass) && header->endPass >= 2 &&
+           header->endPass <= kMaxReplayPasses;
+}
+
+bool ParseCourse(const std::vector<std::string>& words, ReplayHeader* header) {
+    if (words.size() != 3 || !ParseHash(words[2], &header->courseHash)) return false;
+    for (const CourseName& course : kCourses) {
+        if (words[0] == course.name && words[1] == course.file) {
+            header->course = words[0];
+            header->courseFile = words[1];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseStartFrame(const std::vector<std::string>& words, ReplayHeader* header) {
+    if (words.size() == 1 && words[0] == "none") return true;
+    std::uint64_t hash = 0;
+    if (words.size() != 4 || words[1] != "from" || words[2] != kStartFrameFile || !ParseHash(words[3], &hash) ||
+        !ParseNumber(words[0], &header->startFrame))
+        return false;
+    header->startFrameHash = hash;
+    return true;
+}
+
+// One header line "# NAME: VALUE": false when it is none of the header's or is malformed.
+bool ParseHeaderLine(const std::string& line, ReplayHeader* header, std::vector<std::string>* seen) {
+    const std::size_t colon = line.find(": ");
+    if (line.rfind("# ", 0) != 0 || colon == std::string::npos) return false;
+    const std::string name = line.substr(2, colon - 2);
+    const std::string value = line.substr(colon + 2);
+    const std::vector<std::string> words = Words(value);
+    bool ok = false;
+    if (name == "game") {
+        header->game = value;
+        ok = !value.empty() && value.size() <= 80;
+    } else if (name == "date") {
+        header->date = value;
+        ok = !value.empty() && value.size() <= 40;
+    } else if (name == "course") {
+        ok = ParseCourse(words, header);
+    } else if (name == "start frame") {
+        ok = ParseStartFrame(words, header);
+    } else if (name == "end") {
+        ok = ParseEnd(words, header);
+    }
+    if (ok) seen->push_back(name);
+    return ok;
+}
+
+ReplayReading Refuse(ReplayTrouble trouble, const std::string& why) {
+    ReplayReading reading;
+    reading.trouble = trouble;
+    reading.error = why;
+    return reading;
+}
+
+}  // namespace
+
+const char* RunEndName(RunEnd end) {
+    switch (end) {
+        case RunEnd::GameOver:
+            return "gameover";
+        case RunEnd::Cleared:
+            return "cleared";
+        case RunEnd::Quit:
+            break;
+    }
+    return "quit";
+}
+
+std::string HashText(std::uint64_t hash) {
+    char text[32];
+    std::snprintf(text, sizeof text, "fnv1a64:%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string ShownComment(std::uint64_t shown) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%016llx", kShownMark, static_cast<unsigned long long>(shown));
+    return text;
+}
+
+std::string ReplayHeaderText(const ReplayHeader& header) {
+    std::string text = kFirstLine + std::to_string(kReplayFormat) + "\n";
+    text += "# game: " + header.game + "\n";
+    text += "# course: " + header.course + " " + header.courseFile + " " + HashText(header.courseHash) + "\n";
+    text += "# start frame: " +
+            (header.startFrameHash ? std::to_string(header.startFrame) + " from " + kStartFrameFile + " " +
+                                         HashText(*header.startFrameHash)
+                                   : std::string("none")) +
+            "\n";
+    text += "# date: " + header.date + "\n";
+    text += "# end: " + std::string(RunEndName(header.end)) + " at pass " + std::to_string(header.endPass) + "\n";
+    return text;
+}
+
+ReplayReading ReadReplay(const std::string& text) {
+    if (text.size() > kMaxReplayBytes) return Refuse(ReplayTrouble::NotAReplay, "too large to be a replay");
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int format = 0;
+    if (line.rfind(kFirstLine, 0) != 0 || !ParseNumber(line.substr(std::string(kFirstLine).size()), &format))
+        return Refuse(ReplayTrouble::NotAReplay,
+                      "not a replay: its first line is not '" + std::string(kFirstLine) + "N'");
+    if (format > kReplayFormat)
+        return Refuse(ReplayTrouble::NewerFormat, "replay format " + std::to_string(format) +
+                                                      " is newer than this game's " + std::to_string(kReplayFormat));
+    if (format < 1) return Refuse(ReplayTrouble::Damaged, "damaged replay: format " + std::to_string(format));
+
+    Replay replay;
+    std::vector<std::string> seen;
+    std::string last;
+    int lineNumber = 1;
+    bool inHeader = true;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        last = line;
+        if (inHeader && line[0] == '#' && line != kReplayClosingLine) {
+            if (!ParseHeaderLine(line, &replay.header, &seen))
+                return Refuse(ReplayTrouble::Damaged,
+                              "damaged replay: line " + std::to_string(lineNumber) + " is no header line");
+            continue;
+        }
+        inHeader = false;
+        const std::size_t mark = line.find(kShownMark);
+        if (mark == std::string::npos) continue;
+        long long pass = 0;
+        std::uint64_t shown = 0;
+        const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        if (words.empty() || !ParseNumber(words[0], &pass) ||
+            !ParseNumber(line.substr(mark + std::string(kShownMark).size()), &shown, 16))
+            return Refuse(ReplayTrouble::Damaged,
+                          "damaged replay: line " + std::to_string(lineNumber) + " has a broken 'shown' note");
+        replay.shown[pass] = shown;
+    }
+    std::sort(seen.begin(), seen.end());
+    if (seen.size() != 5 || std::adjacent_find(seen.begin(), seen.end()) != seen.end())
+        return Refuse(ReplayTrouble::Damaged,
+                      "damaged replay: its header needs game, course, start frame, date and "
+                      "end, each once");
+    if (last != kReplayClosingLine)
+        return Refuse(ReplayTrouble::Damaged,
+                      "damaged replay: cut short (no '" + std::string(kReplayClosingLine) + "' at its end)");
+    std::string error;
+    const std::optional<InputScript> script = ParseInputScript(text, &error);
+    if (!script) return Refuse(ReplayTrouble::Damaged, "damaged replay: " + error);
+    auto beyond = [&](const auto& byPass) { return !byPass.empty() && byPass.rbegin()->first > kMaxReplayPasses; };
+    if (beyond(script->keys) || beyond(script->taps) || beyond(script->pad) || !script->blurMs.empty() ||
+        !script->waitMs.empty())
+        return Refuse(ReplayTrouble::Damaged, "damaged replay: its script holds what no replay holds");
+    replay.script = text;
+    ReplayReading reading;
+    reading.replay = std::move(replay);
+    return reading;
+}
+
+}  // namespace kit::replay

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// The replay file: a header of '#' lines, then the runner's input script of the run, whose key
+// lines carry what that pass drew as a comment, then a closing line that tells a cut file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kit::replay {
+
+inline constexpr int kReplayFormat = 1;
+// Beyond these a file is no replay this game wrote (about 50 hours of passes).
+inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
+inline constexpr long long kMaxReplayPasses = 10'000'000;
+
+enum class RunEnd { GameOver, Cleared, Quit };
+
+struct ReplayHeader {
+    std::string game;        // the version line of the game that recorded it
+    std::string course;      // "normal" or "extra"
+    std::string courseFile;  // as the game opened it, e.g. data/NormalEventList.txt
+    std::uint64_t courseHash = 0;
+    std::optional<std::uint64_t> startFrameHash;  // none when there was no start-frame file
+    long long startFrame = 0;                     // the file's first number, for the reader
+    std::string date;                             // UTC, "2026-12-14 21:30:00"
+    RunEnd end = RunEnd::Quit;
+    long long endPass = 0;  // the pass of the script at which the run ended
+};
+
+struct Replay {
+    ReplayHeader header;
+    std::map<long long, std::uint64_t> shown;  // pass -> what it drew, where the file says
+    std::string script;                        // the whole text, for the runner
+};
+
+// Every way a file can fail to be a replay this game can play.
+enum class ReplayTrouble { None, NotAReplay, NewerFormat, Damaged };
+
+struct ReplayReading {
+    std::optional<Replay> replay;
+    ReplayTrouble trouble = ReplayTrouble::None;
+    std::string error;  // one line
+};
+
+ReplayReading ReadReplay(const std::string& text);
+
+// The header's lines, the closing line, and the names of the parts.
+std::string ReplayHeaderText(const ReplayHeader& header);
+inline constexpr const char* kReplayClosingLine = "# end of replay";
+const char* RunEndName(RunEnd end);
+std::string HashText(std::uint64_t hash);  // "fnv1a64:" and 16 hex digits
+// The line a key change is written as, with what its pass drew.
+std::string ShownComment(std::uint64_t shown);
+
+}  // namespace kit::replay

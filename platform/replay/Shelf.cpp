@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// The replays kept in the folder replays/ beside the unlock marker (the page keeps its own copy
+// of that folder in the browser's storage). Only files of the names this game gives its
+// replays are ever deleted, and never a cleared run.
+#include "platform/replay/Shelf.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <system_error>
+#include <vector>
+
+namespace kit::replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kShelfFolder = "replays";
+
+bool WriteWhole(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    return static_cast<bool>(file);
+}
+
+void LetOldestGo(const fs::path& folder) {
+    static const std::regex kUncleared(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_(normal|extra)_(gameover|quit)(-\d+)?\.txt)");
+    std::vector<fs::path> uncleared;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (std::regex_match(name, kUncleared) && it->is_regular_file(error)) uncleared.push_back(it->path());
+    }
+    if (uncleared.size() <= static_cast<std::size_t>(kKeptRuns)) return;
+    std::sort(uncleared.begin(), uncleared.end());
+    for (std::size_t i = 0; i + kKeptRuns < uncleared.size(); ++i) fs::remove(uncleared[i], error);
+}
+
+}  // namespace
+
+std::string ReplayFileName(const ReplayHeader& header) {
+    // "2026-12-14 21:30:00 UTC": no colon or blank in a file name, on any system.
+    std::string date = header.date.substr(0, 19);
+    std::replace(date.begin(), date.end(), ' ', '_');
+    std::replace(date.begin(), date.end(), ':', '-');
+    return date + "_" + header.course + "_" + RunEndName(header.end) + ".txt";
+}
+
+void KeepRun(const FinishedRun& run) {
+    const fs::path folder = kShelfFolder;
+    std::error_code error;
+    fs::create_directory(folder, error);
+    const std::string name = ReplayFileName(run.header);
+    fs::path path = folder / name;
+    // Two runs in one second: the later one gets a number.
+    for (int n = 2; fs::exists(path, error) && n < 100; ++n)
+        path = folder / (name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".txt");
+    if (fs::exists(path, error) || !WriteWhole(path, run.text)) {
+        fs::remove(path, error);
+        return;
+    }
+    LetOldestGo(folder);
+}
+
+}  // namespace kit::replay

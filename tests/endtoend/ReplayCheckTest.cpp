@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// lorimell-sim --replay on a table of replay files, good and bad: each gives its exit code and
+// its one line, and nothing it is fed makes it crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "platform/replay/Fnv1a.h"
+#include "platform/replay/ReplayFile.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
+#include "tests/support/RowName.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCourse = "1, 1, 100, 0, 0, 0\r\n";
+
+std::string Header(int format, const std::string& courseHash, const std::string& startFrame, const std::string& end) {
+    return "# LORIMELL CATCH! replay, format " + std::to_string(format) + "\n# game: lorimell-catch 0.0\n" +
+           "# course: normal data/NormalEventList.txt " + courseHash + "\n# start frame: " + startFrame +
+           "\n# date: 2026-12-14 21:30:00 UTC\n# end: " + end + "\n";
+}
+
+std::string HashOf(const std::string& text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return kit::replay::HashText(kit::replay::Fnv1a(bytes, text.size()));
+}
+
+std::string CourseHash() { return HashOf(kCourse); }
+
+void WriteGame(const fs::path& dir) {
+    fixtures::WriteGameData(dir);
+    fixtures::WriteFile(dir / "data/NormalEventList.txt", kCourse);
+    fixtures::WriteFile(dir / "data/ExtraEventList.txt", kCourse);
+}
+
+fixtures::Printed Check(const fs::path& dir, const fs::path& replay) {
+    return fixtures::RunCommand("'" LORIMELL_SIM_PATH "' --dir '" + dir.string() + "' --replay '" + replay.string() +
+                                "' 2>&1");
+}
+
+// The run: the course chosen on the title, then Escape in its first pass.
+const std::string kGood = Header(1, CourseHash(), "none", "quit at pass 2") + "1 enter\n2 escape\n# end of replay\n";
+
+struct ReplayRow {
+    std::string name;
+    std::string text;
+    int exitCode;
+    std::string line;  // what the one line printed contains
+};
+
+// Named in test listings by its name alone.
+void PrintTo(const ReplayRow& row, std::ostream* out) { *out << row.name; }
+
+class ReplayCheck : public ::testing::TestWithParam<ReplayRow> {};
+
+TEST_P(ReplayCheck, AnswersWithItsExitCodeAndOneLine) {
+    const ReplayRow& row = GetParam();
+    fixtures::TempDir game;
+    WriteGame(game.path());
+    const fs::path replay = fixtures::TempFile(row.name + ".txt");
+    fixtures::WriteFile(replay, row.text);
+    const fixtures::Printed out = Check(game.path(), replay);
+    EXPECT_EQ(out.exitCode, row.exitCode) << out.text;
+    EXPECT_NE(out.text.find(row.line), std::string::npos) << out.text;
+    EXPECT_EQ(out.text.find('\n'), out.text.size() - 1) << out.text;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReplayCheck,
+    ::testing::Values(
+        ReplayRow{"good", kGood, 0, "verified: quit at pass 2, as recorded"},
+        ReplayRow{"longer_run_recorded", Replaced(kGood, "quit at pass 2", "quit at pass 9"), 1,
+                  "differs from pass 2: it ended in quit at pass 2, not in quit at pass 9"},
+        ReplayRow{"other_ending_recorded", Replaced(kGood, "quit at", "gameover at"), 1, "differs from pass 2"},
+        ReplayRow{"drew_otherwise", Replaced(kGood, "2 escape", "2 escape # shown 0123456789abcdef"), 1,
+                  "differs from pass 2: it drew otherwise"},
+        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 2"), 2, "replay format 2 is newer"},
+        ReplayRow{"another_course", Replaced(kGood, CourseHash(), "fnv1a64:0000000000000000"), 2,
+                  "belongs to another course file"},
+        ReplayRow{"another_start_frame",
+                  Replaced(kGood, "start frame: none",
+                           "start frame: 9 from StartFrame.txt "
+                           "fnv1a64:0000000000000000"),
+                  2, "needs its own StartFrame.txt"},
+        ReplayRow{"extra_course_locked",
+                  Replaced(kGood, "normal data/NormalEventList.txt", "extra data/ExtraEventList.txt"), 2,
+                  "the extra course opens only with UnlockExtraMode.txt"},
+        ReplayRow{"cut_in_the_middle", kGood.substr(0, kGood.size() - 12), 2, "cut short"},
+        ReplayRow{"cut_in_the_header", kGood.substr(0, 150), 2, "damaged replay"},
+        ReplayRow{"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), 2, "not a replay"},
+        ReplayRow{"empty", "", 2, "not a replay"},
+        ReplayRow{"unknown_key", Replaced(kGood, "2 escape", "2 escapade"), 2, "unknown key 'escapade'"},
+        ReplayRow{"header_twice", Replaced(kGood, "# date:", "# game: again\n# date:"), 2, "each once"},
+        ReplayRow{"hostile_course_path", Replaced(kGood, "data/NormalEventList.txt", "/etc/passwd"), 2,
+                  "is no header line"},
+        ReplayRow{"pass_beyond_reason", Replaced(kGood, "2 escape", "99999999999 escape"), 2,
+                  "holds what no replay holds"},
+        ReplayRow{"huge", kGood + std::string(kit::replay::kMaxReplayBytes, '#'), 2, "cannot be read as a replay"}),
+    fixtures::RowName());
+
+// Just before a course clears, with nothing left to catch: the closing texts come, and the run is
+// cleared even though the player quits on them rather than going back to the title.
+TEST(ReplayCheckCleared, ARunQuitOnTheClosingTextsIsCleared) {
+    fixtures::TempDir game;
+    WriteGame(game.path());
+    const std::string startFrame = "9300\r\n";
+    fixtures::WriteFile(game / "StartFrame.txt", startFrame);
+    const fs::path replay = fixtures::TempFile("cleared.txt");
+    fixtures::WriteFile(
+        replay, Header(1, CourseHash(), "9300 from StartFrame.txt " + HashOf(startFrame), "cleared at pass 1500") +
+                    "1 enter\n2\n1500 escape\n# end of replay\n");
+    const fixtures::Printed out = Check(game.path(), replay);
+    EXPECT_EQ(out.exitCode, 0) << out.text;
+    EXPECT_NE(out.text.find("verified: cleared at pass 1500"), std::string::npos) << out.text;
+}
+
+}  // namespace
