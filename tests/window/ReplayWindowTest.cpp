@@ -75,7 +75,9 @@ TEST_F(ReplayWindow, ARunEndedByAGameOverVerifiesAndAnEditedKeyFailsAtItsPass) {
     EXPECT_EQ(verified.exitCode, 0) << verified.text;
     EXPECT_NE(verified.text.find("verified: gameover at pass "), std::string::npos) << verified.text;
 
-    // Watched in the window, the run is played again to the same end, then the window closes.
+    // Watched in the window, the run is played again to the same end, then the window closes; the
+    // player's keys are not the replay's business, so it does so with Left and Right bound elsewhere.
+    fixtures::WriteFile(dir_ / ".config/lorimell-catch/settings.txt", "left A\nright D\n");
     const fixtures::Printed watched = fixtures::RunCommand(
         "cd '" + dir_.path().string() + "' && env -i DISPLAY=" + display_.Name() + " HOME='" + dir_.path().string() +
         "' " + fixtures::kNoLeakCheck + " timeout 60 '" LORIMELL_GAME_PATH "' --replay '" + kept[0].string() + "'");
