@@ -6,7 +6,10 @@
   n = 0
   while ((getline l < parts) > 0) buf[++n] = l
   close(parts)
-  for (i = 3; i < n; i++) print buf[i]   # skip the leading comment, <svg> and the closing </svg>
+  # Only what lies between parts.svg's own <svg> and </svg>: its comments and frame stay behind.
+  first = n
+  for (i = 1; i <= n; i++) if (buf[i] ~ /^<svg[ >]/) { first = i + 1; break }
+  for (i = first; i < n; i++) print buf[i]
   next
 }
 { print }
