@@ -55,8 +55,11 @@ function expect(condition, what) {
 
 // Opens the page in a new tab (of a browser or one of its contexts) on a screen of the given size;
 // every console error and uncaught exception is kept.
-async function open(browser, url, viewport = {width: 800, height: 640}) {
+// serviceWorker false: the page's own requests reach the server even where the page's service
+// worker has filled its cache, for a test that holds the server's answers back or wants its headers.
+async function open(browser, url, viewport = {width: 800, height: 640}, {serviceWorker = true} = {}) {
   const page = await browser.newPage();
+  if (!serviceWorker) await page.setBypassServiceWorker(true);
   page.errors = [];
   page.on('console', message => {
     if (message.type() === 'error') page.errors.push(message.text());
@@ -554,7 +557,7 @@ async function checkOffline(browser) {
     await check('a whole course from the solver reaches the ending, its stage waiting for its data; ' +
                 'after a reload "EXTRA START" is open', async () => {
       const release = lateData.hold();
-      page = await open(browser, url + '?pass-times');
+      page = await open(browser, url + '?pass-times', undefined, {serviceWorker: false});
       const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
       await feedScript(page, script, [600, 10200]);
       await page.keyboard.press('Shift');  // the first key: starts the page
