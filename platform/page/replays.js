@@ -25,9 +25,7 @@ function lorimellListReplays() {
   if (!list) {
     list = document.createElement('details');
     list.id = 'replays';
-    list.style.cssText = 'position:absolute;top:0.5em;right:0.5em;max-height:80vh;overflow:auto;' +
-        'background:#111d;color:#ccc;font:13px sans-serif;padding:0.3em 0.6em;z-index:1';
-    document.body.appendChild(list);
+    document.getElementById('page-tools').appendChild(list);  // styled by index.html
   }
   const open = list.open;
   list.textContent = '';
