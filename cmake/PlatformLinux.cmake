@@ -18,6 +18,7 @@ target_sources(kit PRIVATE
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/SoundStartDesktop.cpp
   ${room}/window/ScreenRenderer.cpp)
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)

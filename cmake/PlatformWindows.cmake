@@ -52,6 +52,7 @@ target_sources(kit PRIVATE
   ${room}/timing/FramePacerWindows.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/SoundStartDesktop.cpp
   ${room}/window/ScreenRenderer.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.
 set_property(SOURCE ${room}/graphics/Blit.cpp TARGET_DIRECTORY kit APPEND PROPERTY

@@ -25,6 +25,8 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     });
 });
 
+EM_JS(int, IsPageStarted, (), { return Module.lorimellStarted ? 1 : 0; });
+
 EM_JS(void, NotePassWorked, (), {
     if (Module.lorimellPassWorked) Module.lorimellPassWorked();
 });

@@ -15,6 +15,9 @@ extern "C" {
 // Module.framesPresented and calls Module.beforePass(next pass) just before resolving.
 double NextAnimationFrame(double dueMs) EM_IMPORT(__asyncjs__NextAnimationFrame);
 
+// 1 once the player's first key, click or tap has started the game (Module.lorimellStarted).
+int IsPageStarted() EM_IMPORT(IsPageStarted);
+
 // The pass's work has ended: calls Module.lorimellPassWorked when the page measures passes.
 void NotePassWorked() EM_IMPORT(NotePassWorked);
 

@@ -13,9 +13,9 @@ function show(text) {
   notice.classList.remove('hidden');
 }
 
-// The first key, click or tap belongs to the page: it starts the sound (browsers play nothing
-// before a gesture) and the game, which stands on its first title frame until then, so the
-// title music is heard from its start. The game never sees that key.
+// The first key, click or tap belongs to the page: it starts the game, which stands on its
+// first title frame until then and opens the sound just after it (browsers play nothing before
+// a gesture), so the title music is heard from its start. The game never sees that key.
 function start(event) {
   if (Module.lorimellStarted) return;
   Module.lorimellStarted = true;
@@ -23,8 +23,6 @@ function start(event) {
     event.preventDefault();
     event.stopImmediatePropagation();
   }
-  const audio = Module.SDL2 && Module.SDL2.audioContext;
-  if (audio && audio.state === 'suspended') audio.resume();
   notice.classList.add('hidden');
   document.getElementById('canvas').focus();
 }

@@ -31,6 +31,7 @@
 #include "platform/window/Screen.h"
 #include "platform/window/Settings.h"
 #include "platform/window/SettingsButton.h"
+#include "platform/window/SoundStart.h"
 #include "platform/window/VideoDriver.h"
 #include "platform/window/WindowChoice.h"
 
@@ -63,6 +64,7 @@ private:
     void WaitWhileAway();
     void SetIcon();
     void CheckVsync();
+    void OpenSoundOnce();
 
     SDL_Window* window_ = nullptr;
     Screen screen_;
@@ -76,7 +78,10 @@ private:
     int probedFrames_ = 0;
     Uint64 probeStart_ = 0;
     FramePacer pacer_;
-    std::vector<std::int16_t> silentMix_;
+    bool soundTried_ = false;  // one try: a device that failed or was lost stays closed
+    // While no device is open the frame loop advances the mixer itself, into this.
+    std::vector<std::int16_t> silentMix_ =
+        std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     settings::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
 };
 
@@ -113,8 +118,14 @@ bool WindowBackend::Init() {
     SDL_ShowWindow(window_);
     pads::Open();
     settings::UseSettingsFile(settings::PlayerSettingsPath());
-    if (!audio::OpenDevice()) silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+    OpenSoundOnce();
     return true;
+}
+
+void WindowBackend::OpenSoundOnce() {
+    if (soundTried_ || !SoundMayStart()) return;
+    soundTried_ = true;
+    audio::OpenDevice();
 }
 
 // The remembered window when it fits a display, else the largest whole multiple of the
@@ -224,10 +235,7 @@ void WindowBackend::Handle(const SDL_Event& event) {
             HandleKey(event.key);
             break;
         case SDL_AUDIODEVICEREMOVED:
-            if (!event.adevice.iscapture && audio::HasDevice()) {
-                audio::DeviceLost();
-                silentMix_.resize(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
-            }
+            if (!event.adevice.iscapture && audio::HasDevice()) audio::DeviceLost();
             break;
         default:
             pads::Handle(event);
@@ -306,9 +314,10 @@ void WindowBackend::Present() { Show({}); }
 
 void WindowBackend::Show(const Screen::Compose& compose) {
     screen_.Show(compose);
-    if (!silentMix_.empty()) audio::Mix(silentMix_.data(), kFramesPerPass);
     CheckVsync();
     if (!vsync_) pacer_.Wait();
+    OpenSoundOnce();  // a page's first key comes while its first frame waits
+    if (!audio::HasDevice()) audio::Mix(silentMix_.data(), kFramesPerPass);
 }
 
 void WindowBackend::Shutdown() {

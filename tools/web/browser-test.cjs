@@ -286,7 +286,7 @@ async function checkTouch(browser, url) {
       await expectTouchLayout(page, kPhoneSideways, 'beside');
       const message = await read(page, "document.getElementById('message').textContent");
       expect(message === 'Tap to start', `the page says "${message}"`);
-      expect(await audioState(page) === 'suspended', `sound ${await audioState(page)} before any tap`);
+      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any tap`);
     });
     await check('the first tap starts the sound and the game, and a button pressed before it is not the game\'s', async () => {
       await tapButton(page, 'OK');
@@ -442,7 +442,7 @@ async function checkOffline(browser) {
       expect(message === 'Press any key to start', `the page says "${message}"`);
       await sleep(500);
       expect(await frames(page) === 1, 'passes ran before the first key');
-      expect(await audioState(page) === 'suspended', `sound ${await audioState(page)} before any key`);
+      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any key`);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
     await check('the first key starts the sound and the game, and is not passed to it', async () => {
