@@ -15,13 +15,7 @@ packages=(chromium)
 command -v npm >/dev/null || packages+=(npm)
 tools/install-packages.sh "${packages[@]}"
 lighthouse=lighthouse@12
-modules=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/npm/$lighthouse
-if [ ! -f "$modules/.done" ]; then
-  rm -rf "$modules"
-  mkdir -p "$modules"
-  npm install --prefix "$modules" --no-audit --no-fund --silent "$lighthouse"
-  touch "$modules/.done"
-fi
+modules=$(tools/lib/npm-module.sh "$lighthouse")
 
 port=8765
 node tools/web/serve.cjs dist/web "$port" >/dev/null &

@@ -18,13 +18,7 @@ tools/install-packages.sh "${packages[@]}"
 
 # puppeteer-core only speaks the DevTools protocol: it downloads no browser.
 puppeteer=puppeteer-core@24.43.1
-modules=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/npm/$puppeteer
-if [ ! -f "$modules/.done" ]; then
-  rm -rf "$modules"
-  mkdir -p "$modules"
-  npm install --prefix "$modules" --no-audit --no-fund --silent "$puppeteer"
-  touch "$modules/.done"
-fi
+modules=$(tools/lib/npm-module.sh "$puppeteer")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
