@@ -11,8 +11,7 @@
   const buttons = [...document.querySelectorAll('#walk button, #choose button')];
   const fingers = buttons.map(() => new Set());
 
-  // A coarse pointer says so before any touch; on any other screen the first touch does.
-  if (matchMedia('(pointer: coarse)').matches) root.classList.add('touch');
+  // A coarse pointer has said so already (index.html); on any other screen the first touch does.
   addEventListener('pointerdown', event => {
     if (event.pointerType === 'touch') root.classList.add('touch');
   }, {capture: true});
@@ -30,8 +29,10 @@
   buttons.forEach((button, index) => {
     button.addEventListener('pointerdown', event => {
       event.preventDefault();
-      // The first tap only starts the page (page.js), as the first key does.
-      if (!Module.lorimellStarted || !Module.calledRun) return;
+      // The first tap only starts the page (page.js), as the first key does; and no button
+      // presses before the first frame, while start-up gives the browser turns in the middle of
+      // the game's first pass.
+      if (!Module.lorimellStarted || !Module.framesPresented) return;
       // A finger that slides off lets go, as on a pad; the browser would keep it on the button.
       button.releasePointerCapture(event.pointerId);
       hold(index, event.pointerId, true);
