@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/HandleTable.h"
+#include "platform/files/StartupYield.h"
 #include "platform/graphics/Blit.h"
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/FontFile.h"
@@ -117,7 +118,10 @@ bool InitFonts() {
     const std::string file = FindTextFontFile();
     if (file.empty() || TTF_Init() != 0) return false;
     state.ready = true;
-    StartFontFaces(file);
+    if (!StartFontFaces(file)) {
+        ShutdownFonts();
+        return false;
+    }
     state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
     if (!state.logFont) {
         ShutdownFonts();
@@ -157,6 +161,18 @@ int TextWidth(const Font& font, const char* text, int byteLength) {
             width += advance;
     }
     return width;
+}
+
+void LoadGlyphsDuringStartup(const Font& font, const std::string& text) {
+    if (!IsStartingUp()) return;
+    const std::u32string codePoints = DecodeUtf8(text.c_str(), static_cast<int>(text.size()));
+    for (TTF_Font* face : {font.plain, font.outline}) {
+        if (!face) continue;
+        int advance = 0;
+        for (const char32_t codePoint : codePoints)
+            TTF_GlyphMetrics32(face, codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
+        YieldDuringStartup();
+    }
 }
 
 int KitFontCacheId(int size, int edge) { return -(size * (kMaxEdge + 1) + edge) - 1; }
