@@ -11,6 +11,7 @@ target_sources(kit PRIVATE
   ${room}/background/ThreadPriorityPosix.cpp
   ${room}/files/ConfigFolderXdg.cpp
   ${room}/files/FileArrivalLocal.cpp
+  ${room}/files/StartupYieldLocal.cpp
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp

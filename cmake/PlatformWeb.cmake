@@ -11,6 +11,7 @@ target_sources(kit PRIVATE
   ${room}/background/DecoderLoopWeb.cpp
   ${room}/files/ConfigFolderWeb.cpp
   ${room}/files/FileArrivalWeb.cpp
+  ${room}/files/StartupYieldWeb.cpp
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp

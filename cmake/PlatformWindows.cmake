@@ -43,6 +43,7 @@ target_sources(kit PRIVATE
   ${room}/background/ThreadPriorityWindows.cpp
   ${room}/files/ConfigFolderWindows.cpp
   ${room}/files/FileArrivalLocal.cpp
+  ${room}/files/StartupYieldLocal.cpp
   ${room}/files/FileIdentityWindows.cpp
   ${room}/files/RegularFileWindows.cpp
   ${room}/files/WidePathWindows.cpp

@@ -20,6 +20,7 @@
 #include "platform/background/DecoderLoop.h"
 #include "platform/files/FileArrival.h"
 #include "platform/files/FileIdentity.h"
+#include "platform/files/StartupYield.h"
 
 namespace kit {
 
@@ -42,6 +43,7 @@ public:
     template <typename Open, typename Keep = std::identity>
     Item Load(const std::string& key, const Open& open, const Keep& keep = {}) {
         WaitForArrival(key.c_str());  // a page's late data: asked for, so waited for
+        YieldDuringStartup();         // each of the title's files a task of its own
         FileIdentity identity;
         if (!IdentityOf(key, &identity)) return nullptr;
         std::unique_lock lock(mutex_);

@@ -3,6 +3,7 @@
 // The text drawing operations and the shared cache of rasterised texts.
 #include "platform/graphics/Text.h"
 
+#include "platform/files/StartupYield.h"
 #include "platform/graphics/Drawing.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Graphics.h"
@@ -45,6 +46,10 @@ void ClearTexts() { Cache().Clear(); }
 int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor, int /*vertical*/) {
     const kit::graphics::Font* f = kit::graphics::FindFont(font);
     if (!f || !text) return -1;
+    // The title's first texts load their glyphs in steps of their own; only the game calls this,
+    // from the functions the page lets yield (platform/page/asyncify-functions.json).
+    kit::YieldDuringStartup();
+    kit::graphics::LoadGlyphsDuringStartup(*f, text);
     kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
                             edgeColor, kit::graphics::CurrentBlend());
     return 0;

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundCache.h"
 #include "platform/core/Backend.h"
 #include "platform/files/DataFiles.h"
+#include "platform/files/StartupYield.h"
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
@@ -32,11 +33,13 @@ int InitPlatform() {
     std::unique_ptr<kit::Backend> backend = kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
     // Without fonts the game still runs; its texts are simply missing.
     kit::graphics::Init();
+    kit::YieldDuringStartup();
     if (!backend->Init()) {
         kit::graphics::Shutdown();
         return -1;
     }
     Current() = std::move(backend);
+    kit::YieldDuringStartup();
     // Decode the game's sounds ahead of the scenes that will load them.
     kit::audio::PrefetchSounds(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
     kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));

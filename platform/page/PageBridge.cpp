@@ -12,6 +12,7 @@
 // clang-format off
 EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
+    if (Module.framesPresented === 1) (Module.afterFirstFrame || []).forEach(call => call());
     return await new Promise(resolve => {
         const tick = time => {
             if (Module.lorimellStarted && time >= dueMs) {
@@ -22,6 +23,16 @@ EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
             }
         };
         requestAnimationFrame(tick);
+    });
+});
+
+EM_JS(int, FramesPresented, (), { return Module.framesPresented || 0; });
+
+EM_ASYNC_JS(void, GiveBrowserATurn, (), {
+    await new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve();
+        channel.port2.postMessage(null);
     });
 });
 
@@ -54,6 +65,7 @@ EM_JS(bool, IsPageFileArriving, (const char* path), {
 });
 
 EM_ASYNC_JS(void, WaitForPageFile, (const char* path), {
+    Module.lorimellFetchLateFiles();
     await Module.lorimellArriving.get(UTF8ToString(path));
 });
 

@@ -15,6 +15,13 @@ extern "C" {
 // Module.framesPresented and calls Module.beforePass(next pass) just before resolving.
 double NextAnimationFrame(double dueMs) EM_IMPORT(__asyncjs__NextAnimationFrame);
 
+// Module.framesPresented: the frames whose wait NextAnimationFrame has begun.
+int FramesPresented() EM_IMPORT(FramesPresented);
+
+// Resolves in a later task, once the browser has had a turn for input, rendering and the
+// network; never held back as a timer is in a tab in the background.
+void GiveBrowserATurn() EM_IMPORT(__asyncjs__GiveBrowserATurn);
+
 // 1 once the player's first key, click or tap has started the game (Module.lorimellStarted).
 int IsPageStarted() EM_IMPORT(IsPageStarted);
 
@@ -34,7 +41,8 @@ int IsPageFullScreen() EM_IMPORT(IsPageFullScreen);
 // data files still on their way (Module.lorimellArriving).
 bool IsPageFileArriving(const char* path) EM_IMPORT(IsPageFileArriving);
 
-// Resolves once that file has arrived, or has failed to.
+// Resolves once that file has arrived, or has failed to; begins the late files' fetches first
+// if the first frame has not (Module.lorimellFetchLateFiles).
 void WaitForPageFile(const char* path) EM_IMPORT(__asyncjs__WaitForPageFile);
 
 // Puts the frame of `width` x `height` pixels at `rgba` in the wasm memory (bytes R, G, B, A)

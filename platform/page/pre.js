@@ -43,9 +43,10 @@ Module.preRun.push(function () {
 Module.lorimellSaveFiles = lorimellSaveFiles;
 
 // The data the title does not need (Module.lorimellLateFiles, written by CMakeLists.txt) is
-// fetched file by file once the first title frame is on the canvas, so that the title waits
-// only for its own files. Until a file has arrived, Module.lorimellArriving holds the promise of
-// it, which the kit waits on when the game asks for it (platform/files/FileArrivalWeb.cpp).
+// fetched file by file once the first title frame is on the canvas (Module.afterFirstFrame), so
+// that the title waits only for its own files. Until a file has arrived, Module.lorimellArriving
+// holds the promise of it, which the kit waits on when the game asks for it
+// (platform/files/FileArrivalWeb.cpp).
 // A file that fails to come is missing, as on a disk.
 Module.lorimellArriving = new Map();
 Module.preRun.push(function () {
@@ -54,9 +55,14 @@ Module.preRun.push(function () {
     Module.lorimellArriving.set(path, new Promise(resolve => arrive = resolve));
     return {path, arrive};
   });
-  // postRun comes when main first yields to the browser, its first frame presented.
-  addOnPostRun(function () {
-    for (const arrival of arrivals) {
+  // Begun after the first frame, or before it when the game asks for one of these files first
+  // (a replay that starts a course at once); each fetch in a task of its own, as begun together
+  // they made one long task.
+  let fetching = false;
+  Module.lorimellFetchLateFiles = function () {
+    if (fetching) return;
+    fetching = true;
+    for (const arrival of arrivals) setTimeout(() => {
       const path = arrival.path;
       fetch(path)
           .then(response => {
@@ -72,8 +78,10 @@ Module.preRun.push(function () {
             Module.lorimellArriving.delete(path);
             arrival.arrive();
           });
-    }
-  });
+    });
+  };
+  Module.afterFirstFrame = Module.afterFirstFrame || [];
+  Module.afterFirstFrame.push(Module.lorimellFetchLateFiles);
 });
 
 // The runtime calls quit both when main first yields to the browser (it takes that for main's
@@ -113,7 +121,7 @@ if (typeof location !== 'undefined' && new URLSearchParams(location.search).has(
       if (counting) awakeMs += performance.now() - wokeAt;
       return handleSleep(wakeUp => startAsync(value => {
         wokeAt = performance.now();
-        counting = true;
+        counting = Module.framesPresented > 0;  // not the first pass, which began with the page
         wakeUp(value);
       }));
     };

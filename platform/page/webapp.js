@@ -27,11 +27,11 @@
       registration.waiting?.postMessage('take over');  // gone if another tab took it already
     });
   }
-  // Registered once the first title frame is up (emscripten runs postRun after it), so that
-  // filling the cache never competes with the first load.
+  // Registered once the first title frame is up, so that filling the cache never competes with
+  // the first load.
   if ('serviceWorker' in navigator) {
-    Module.postRun = Module.postRun || [];
-    Module.postRun.push(() => navigator.serviceWorker.register('sw.js').then(offerUpdate, () => {}));
+    Module.afterFirstFrame = Module.afterFirstFrame || [];
+    Module.afterFirstFrame.push(() => navigator.serviceWorker.register('sw.js').then(offerUpdate, () => {}));
   }
 
   let wakeLock = null;  // the sentinel, or its request while it is under way

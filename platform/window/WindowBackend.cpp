@@ -18,6 +18,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Image.h"
+#include "platform/files/StartupYield.h"
 #include "platform/graphics/PngImage.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -95,6 +96,7 @@ bool WindowBackend::Init() {
         Shutdown();
         return false;
     }
+    YieldDuringStartup();
     // Opened hidden: its size depends on the desktop and on how many pixels it has per unit.
     window_ = SDL_CreateWindow(Settings().caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -113,9 +115,11 @@ bool WindowBackend::Init() {
         return false;
     }
     vsync_ = screen_.Vsynced();
+    YieldDuringStartup();
     SetIcon();
     Place();
     SDL_ShowWindow(window_);
+    YieldDuringStartup();
     pads::Open();
     settings::UseSettingsFile(settings::PlayerSettingsPath());
     OpenSoundOnce();
@@ -310,7 +314,10 @@ void WindowBackend::CheckVsync() {
     }
 }
 
-void WindowBackend::Present() { Show({}); }
+void WindowBackend::Present() {
+    YieldDuringStartup();  // the first frame's composing and showing, a task of its own
+    Show({});
+}
 
 void WindowBackend::Show(const Screen::Compose& compose) {
     screen_.Show(compose);
