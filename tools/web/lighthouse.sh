@@ -6,6 +6,7 @@
 # on Debian's Chromium, against dist/web/ served from 127.0.0.1 with gzip (serve.cjs). A
 # measurement to run by hand (docs/performance.md), not a test.
 # Usage: tools/web/lighthouse.sh [REPORT.json]   (run tools/web/build.sh first)
+# LIGHTHOUSE_FLAGS adds options of Lighthouse's own: --save-assets keeps the trace beside the report.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -f dist/web/lorimell.wasm ] || { echo "No dist/web/ yet: run tools/web/build.sh first" >&2; exit 1; }
@@ -24,7 +25,7 @@ trap 'kill $server' EXIT
 sleep 1
 # The browser's flags are those of tools/web/browser-test.cjs.
 CHROME_PATH=/usr/bin/chromium "$modules/node_modules/.bin/lighthouse" "http://127.0.0.1:$port/" --quiet \
-  --output=json --output-path="$report" --form-factor=mobile --throttling-method=simulate \
+  --output=json --output-path="$report" ${LIGHTHOUSE_FLAGS:-} --form-factor=mobile --throttling-method=simulate \
   --chrome-flags="--headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking --disable-component-update --disable-sync --autoplay-policy=document-user-activation-required"
 node -e '
 const r = require(process.argv[1]);
