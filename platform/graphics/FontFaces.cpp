@@ -14,14 +14,16 @@ namespace {
 // Two faces (plain and edge) for each font held at once: the log's, the title's and the stage's three.
 constexpr std::size_t kSpareFaces = 10;
 constexpr int kSparePixels = 16;
-// Far above any real font (RocknRoll One is 5.5 MB), so that a wrong file cannot take the memory.
-constexpr long long kMaxFontBytes = 64ll << 20;
+// A font file up to this size is read whole at start, and its faces read it from memory.
+constexpr long long kMaxWholeFontBytes = 1ll << 20;
 
 struct Faces {
-    // The whole file, which every face reads its tables and glyphs from: read through a file,
-    // each glyph costs several seeks and small reads, which on the page are calls out of the
-    // wasm and made the title's first texts take a tenth of a second.
-    std::vector<std::uint8_t> font;
+    std::string file;
+    // The whole file when it is small, as the page's cut-down font is: through the file, each
+    // glyph costs several seeks and small reads, which in a page are calls out of the wasm and
+    // made the title's first texts take a tenth of a second. A desktop's whole RocknRoll One
+    // (5.5 MB) is read as needed: reading it all would cost more at start than it saves.
+    std::vector<std::uint8_t> wholeFile;
     std::vector<TTF_Font*> spares;
     bool firstFrameSeen = false;
 };
@@ -31,15 +33,18 @@ Faces& State() {
     return faces;
 }
 
-TTF_Font* OpenFace(const std::vector<std::uint8_t>& font, int pixels) {
-    if (font.empty()) return nullptr;
-    return TTF_OpenFontRW(SDL_RWFromConstMem(font.data(), static_cast<int>(font.size())), 1, pixels);
+TTF_Font* OpenFace(int pixels) {
+    const Faces& faces = State();
+    if (faces.wholeFile.empty()) return TTF_OpenFont(faces.file.c_str(), pixels);
+    return TTF_OpenFontRW(SDL_RWFromConstMem(faces.wholeFile.data(), static_cast<int>(faces.wholeFile.size())), 1,
+                          pixels);
 }
 
 }  // namespace
 
-bool StartFontFaces(const std::string& file) {
-    return ReadRegularFile(file.c_str(), kMaxFontBytes, &State().font) && !State().font.empty();
+void StartFontFaces(const std::string& file) {
+    State().file = file;
+    if (!ReadRegularFile(file.c_str(), kMaxWholeFontBytes, &State().wholeFile)) State().wholeFile.clear();
 }
 
 void OpenSpareFontFace() {
@@ -48,14 +53,14 @@ void OpenSpareFontFace() {
         faces.firstFrameSeen = true;
         return;
     }
-    if (faces.font.empty() || faces.spares.size() >= kSpareFaces) return;
+    if (faces.file.empty() || faces.spares.size() >= kSpareFaces) return;
     // A face that cannot be opened is left to the font that needs it, which says why.
-    if (TTF_Font* face = OpenFace(faces.font, kSparePixels)) faces.spares.push_back(face);
+    if (TTF_Font* face = OpenFace(kSparePixels)) faces.spares.push_back(face);
 }
 
 TTF_Font* TakeFontFace(int pixels) {
     Faces& faces = State();
-    if (faces.spares.empty()) return OpenFace(faces.font, pixels);
+    if (faces.spares.empty()) return OpenFace(pixels);
     TTF_Font* face = faces.spares.back();
     faces.spares.pop_back();
     // Back to how a face opens, then the size: the same glyphs as a face opened at that size.
@@ -64,13 +69,13 @@ TTF_Font* TakeFontFace(int pixels) {
     TTF_SetFontKerning(face, 1);
     if (TTF_SetFontSize(face, pixels) == 0) return face;
     TTF_CloseFont(face);
-    return OpenFace(faces.font, pixels);
+    return OpenFace(pixels);
 }
 
 void ReturnFontFace(TTF_Font* face) {
     if (!face) return;
     Faces& faces = State();
-    if (faces.spares.size() < kSpareFaces && !faces.font.empty()) {
+    if (faces.spares.size() < kSpareFaces && !faces.file.empty()) {
         faces.spares.push_back(face);
         return;
     }
@@ -81,7 +86,8 @@ void StopFontFaces() {
     Faces& faces = State();
     for (TTF_Font* face : faces.spares) TTF_CloseFont(face);
     faces.spares.clear();
-    faces.font = {};
+    faces.file.clear();
+    faces.wholeFile = {};
     faces.firstFrameSeen = false;
 }
 

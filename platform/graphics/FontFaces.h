@@ -3,11 +3,12 @@
 // SDL_ttf faces of the one font file, opened ahead of need.
 //
 // Opening a face reads and parses the font's tables: about a millisecond for the 5.5 MB
-// RocknRoll One here (from the file read whole at start), and a font with an edge takes two faces, so the stage's three
-// fonts cost 6-8 ms of the pass that builds it. Giving an open face another size costs nothing, so spare faces are
-// opened one a frame from the second frame on, in time the frame would spend waiting (neither at start-up nor in the
-// title's first frame, which are the slow ones), and a released font's faces are kept for the next one. (Opening them
-// on a background thread would need a lock around every open and close, which the frame loop could end up waiting on
+// RocknRoll One here, and a font with an edge takes two faces, so the stage's three fonts
+// cost 6-8 ms of the pass that builds it. Giving an open face another size costs nothing, so
+// spare faces are opened one a frame from the second frame on, in time the frame would spend
+// waiting (neither at start-up nor in the title's first frame, which are the slow ones), and a
+// released font's faces are kept for the next one. (Opening them on a background thread would
+// need a lock around every open and close, which the frame loop could end up waiting on
 // behind a starved thread.)
 #pragma once
 
@@ -17,8 +18,8 @@
 
 namespace kit::graphics {
 
-// Reads `file`, which every face will be of (SDL_ttf is initialised); false when it cannot be read.
-bool StartFontFaces(const std::string& file);
+// Spare faces will be of `file` (SDL_ttf is initialised), read whole now when it is small.
+void StartFontFaces(const std::string& file);
 
 // Called once a frame, before it is presented: from the second frame on, opens one more
 // spare face while there are fewer than the game's scenes use at once.

@@ -118,10 +118,7 @@ bool InitFonts() {
     const std::string file = FindTextFontFile();
     if (file.empty() || TTF_Init() != 0) return false;
     state.ready = true;
-    if (!StartFontFaces(file)) {
-        ShutdownFonts();
-        return false;
-    }
+    StartFontFaces(file);
     state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
     if (!state.logFont) {
         ShutdownFonts();
