@@ -445,6 +445,25 @@ async function checkOffline(browser) {
       expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any key`);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
+    await check('the game\'s start-up gives the browser turns between its steps, before its first frame', async () => {
+      // Messages posted round and round from the page's first moment: one that arrives after the
+      // game has begun and before its first frame came between two of its steps.
+      const watcher = await browser.newPage();
+      await watcher.evaluateOnNewDocument(() => {
+        window.turnsDuringStartup = 0;
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          if (window.Module && Module.calledRun && !Module.framesPresented) ++window.turnsDuringStartup;
+          if (!(window.Module && Module.framesPresented)) channel.port2.postMessage(null);
+        };
+        channel.port2.postMessage(null);
+      });
+      await watcher.goto(url);
+      await waitFor(watcher, 'window.Module && Module.framesPresented >= 1', 60000);
+      const turns = await read(watcher, 'turnsDuringStartup');
+      expect(turns >= 10, `the browser had ${turns} turns while the game started`);
+      await watcher.close();
+    });
     await check('the first key starts the sound and the game, and is not passed to it', async () => {
       await page.keyboard.press('Enter');
       await waitFor(page, 'Module.framesPresented > 30', 30000);
