@@ -166,9 +166,10 @@ void LoadGlyphsDuringStartup(const Font& font, const std::string& text) {
     for (TTF_Font* face : {font.plain, font.outline}) {
         if (!face) continue;
         int advance = 0;
-        for (const char32_t codePoint : codePoints)
+        for (const char32_t codePoint : codePoints) {
             TTF_GlyphMetrics32(face, codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
-        YieldDuringStartup();
+            YieldDuringStartup();
+        }
     }
 }
 

@@ -21,7 +21,7 @@ const Font* LogFont();  // 16 pixels, 1-pixel edge; not one of the game's 40 fon
 const Font* KitFont(int size, int edge);
 // The sum of the glyphs' advances, as GetTextWidthToHandle gives it.
 int TextWidth(const Font& font, const char* text, int byteLength);
-// In a page's start-up, loads the glyphs of `text` into the font's faces a face at a time, the
+// In a page's start-up, loads the glyphs of `text` into the font's faces one by one, the
 // browser given a turn after each: the title's first texts load and hint every glyph, tens of
 // milliseconds each before the wasm's code has warmed up. Drawing it then finds them loaded.
 void LoadGlyphsDuringStartup(const Font& font, const std::string& text);
