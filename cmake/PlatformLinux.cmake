@@ -15,6 +15,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp
+  ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp

@@ -15,6 +15,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp
+  ${room}/graphics/ScreenOrderCanvas.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
   ${room}/timing/FramePacerWeb.cpp
   ${room}/window/FullScreenPage.cpp
@@ -24,8 +25,6 @@ target_sources(kit PRIVATE
 # target_clones needs ifunc, which wasm does not have: the plain loops, with its 128-bit vectors.
 set_source_files_properties(${room}/graphics/Blit.cpp TARGET_DIRECTORY kit PROPERTIES
                             COMPILE_DEFINITIONS KIT_PIXEL_LOOPS_PLAIN_ONLY COMPILE_OPTIONS "-O3;-msimd128")
-# The canvas's byte order, four pixels at a time.
-set_source_files_properties(${room}/window/ScreenCanvas.cpp TARGET_DIRECTORY kit PROPERTIES COMPILE_OPTIONS "-msimd128")
 
 add_executable(lorimell ${room}/lifecycle/MainPosix.cpp)
 # The page's touch buttons: an export nothing in the kit calls, so in the program itself, where

@@ -48,6 +48,7 @@ target_sources(kit PRIVATE
   ${room}/files/RegularFileWindows.cpp
   ${room}/files/WidePathWindows.cpp
   ${room}/graphics/FontFileWindows.cpp
+  ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
   ${room}/lifecycle/ConsoleWindows.cpp
   ${room}/timing/FramePacerWindows.cpp

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/graphics/PixelVectors.h"
+#include "platform/graphics/ScreenOrder.h"
 
 namespace kit::graphics {
 namespace {
@@ -45,31 +46,38 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
     return true;
 }
 
-[[gnu::always_inline]] inline void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = s[i] & kRgbMask;
+// `opaque` is the screen's top byte (ScreenOrder.h): what every pixel drawn on it carries.
+[[gnu::always_inline]] inline void CopyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                                           std::uint32_t opaque) {
+    for (int i = 0; i < n; ++i) d[i] = (s[i] & kRgbMask) | opaque;
 }
 
-[[gnu::always_inline]] inline void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void KeyRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                                          std::uint32_t opaque) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t rgb = s[i] & kRgbMask;
-        d[i] = rgb != 0 ? rgb : d[i];
+        d[i] = rgb != 0 ? rgb | opaque : d[i];
     }
 }
 
 // Most of a sprite is fully transparent or fully opaque, so whole blocks of 8 are skipped
 // or copied and only the rest is blended.
-[[gnu::always_inline]] inline void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+[[gnu::always_inline]] inline void AlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                                            std::uint32_t opaque) {
     using namespace vectors;
+    U8x32 opaqueVector;
+    const std::uint32_t pattern[8] = {opaque, opaque, opaque, opaque, opaque, opaque, opaque, opaque};
+    std::memcpy(&opaqueVector, pattern, sizeof opaqueVector);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         switch (Classify8(s + i)) {
             case Block::Skip:
                 break;
             case Block::Copy:
-                CopyRow(d + i, s + i, 8);
+                CopyRow(d + i, s + i, 8, opaque);
                 break;
             case Block::Blend:
-                Blend8(d + i, s + i);
+                Blend8(d + i, s + i, opaqueVector);
                 break;
         }
     }
@@ -82,24 +90,24 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
         const std::uint32_t r = Div255(Channel(sp, 16) * a + Channel(dp, 16) * na + 127u);
         const std::uint32_t g = Div255(Channel(sp, 8) * a + Channel(dp, 8) * na + 127u);
         const std::uint32_t b = Div255(Channel(sp, 0) * a + Channel(dp, 0) * na + 127u);
-        d[i] = (r << 16) | (g << 8) | b;
+        d[i] = (r << 16) | (g << 8) | b | opaque;
     }
 }
 
 [[gnu::always_inline]] inline void AddRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
-                                          std::uint32_t f) {
+                                          std::uint32_t f, std::uint32_t opaque) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
         const std::uint32_t r = AddChannel(Channel(dp, 16), Div255(Channel(sp, 16) * f + 127u));
         const std::uint32_t g = AddChannel(Channel(dp, 8), Div255(Channel(sp, 8) * f + 127u));
         const std::uint32_t b = AddChannel(Channel(dp, 0), Div255(Channel(sp, 0) * f + 127u));
-        d[i] = (r << 16) | (g << 8) | b;
+        d[i] = (r << 16) | (g << 8) | b | opaque;
     }
 }
 
 [[gnu::always_inline]] inline void AddAlphaRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
-                                               std::uint32_t p) {
+                                               std::uint32_t p, std::uint32_t opaque) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t sp = s[i];
         const std::uint32_t dp = d[i];
@@ -107,14 +115,14 @@ bool Clip(const Canvas& canvas, long long x, long long y, long long x2, long lon
         const std::uint32_t r = AddChannel(Channel(dp, 16), Div255(Channel(sp, 16) * f + 127u));
         const std::uint32_t g = AddChannel(Channel(dp, 8), Div255(Channel(sp, 8) * f + 127u));
         const std::uint32_t b = AddChannel(Channel(dp, 0), Div255(Channel(sp, 0) * f + 127u));
-        d[i] = (r << 16) | (g << 8) | b;
+        d[i] = (r << 16) | (g << 8) | b | opaque;
     }
 }
 
 [[gnu::always_inline]] inline void FillRow(std::uint32_t* d, int n, std::uint32_t rgb) { std::fill(d, d + n, rgb); }
 
-// The canvas's top byte is 0 and so is the added colour's, so the sum per channel is a
-// saturating byte add over the whole pixel.
+// The added colour's top byte is 0, so the sum per channel is a saturating byte add over the
+// whole pixel that leaves the screen's top byte as it is.
 [[gnu::always_inline]] inline void AddFillRow(std::uint32_t* d, int n, std::uint32_t add) {
     using namespace vectors;
     U8x32 addVector;
@@ -154,11 +162,12 @@ KIT_PIXEL_LOOPS void FillRect(const Canvas& canvas, int x1, int y1, int x2, int 
         const std::uint32_t addR = Div255(Channel(rgb, 16) * p + 127u);
         const std::uint32_t addG = Div255(Channel(rgb, 8) * p + 127u);
         const std::uint32_t addB = Div255(Channel(rgb, 0) * p + 127u);
-        const std::uint32_t add = (addR << 16) | (addG << 8) | addB;
+        const std::uint32_t add = ScreenPixel((addR << 16) | (addG << 8) | addB) & kRgbMask;
         for (int j = 0; j < span.height; ++j, row += canvas.pitch) AddFillRow(row, span.width, add);
         return;
     }
-    for (int j = 0; j < span.height; ++j, row += canvas.pitch) FillRow(row, span.width, rgb & kRgbMask);
+    const std::uint32_t pixel = ScreenPixel(rgb);
+    for (int j = 0; j < span.height; ++j, row += canvas.pitch) FillRow(row, span.width, pixel);
 }
 
 KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent,
@@ -171,6 +180,7 @@ KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& 
     const bool key = transparent && !picture.hasAlpha;
     const std::uint32_t p = ClampParam(blend.param);
     const bool add = blend.mode == kBlendAdd;
+    const std::uint32_t opaque = ScreenPixel(0);  // black: nothing but the screen's top byte
     const bool margins = alpha && static_cast<int>(picture.visible.size()) == picture.height;
     const int sx = span.x - x;  // the first picture column drawn
     std::uint32_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(span.y) * canvas.pitch + span.x;
@@ -189,15 +199,15 @@ KIT_PIXEL_LOOPS void DrawImage(const Canvas& canvas, int x, int y, const Image& 
         if (add) {
             // Black adds nothing, so colour-keyed pictures take the opaque path.
             if (alpha)
-                AddAlphaRow(d + from, s + from, n, p);
+                AddAlphaRow(d + from, s + from, n, p, opaque);
             else
-                AddRow(d, s, n, p);
+                AddRow(d, s, n, p, opaque);
         } else if (alpha) {
-            AlphaRow(d + from, s + from, n);
+            AlphaRow(d + from, s + from, n, opaque);
         } else if (key) {
-            KeyRow(d, s, n);
+            KeyRow(d, s, n, opaque);
         } else {
-            CopyRow(d, s, n);
+            CopyRow(d, s, n, opaque);
         }
     }
 }

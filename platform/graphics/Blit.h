@@ -10,8 +10,8 @@
 
 namespace kit::graphics {
 
-// A rectangle of 0x00RRGGBB pixels to draw on; rows are `pitch` pixels apart. The top byte
-// is 0 and every drawing operation keeps it so.
+// A rectangle of the screen's pixels (ScreenOrder.h) to draw on; rows are `pitch` pixels apart.
+// Every drawing operation gives the pixels it draws the screen's top byte.
 struct Canvas {
     std::uint32_t* pixels = nullptr;
     int width = 0;
@@ -27,11 +27,12 @@ struct Blend {
     int param = 255;
 };
 
-// Fills [x1, x2) x [y1, y2) with `rgb`.
+// Fills [x1, x2) x [y1, y2) with `rgb` (0x00RRGGBB).
 void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t rgb, Blend blend);
 
-// Draws `picture` with its top-left corner at (x, y). transparent: pictures with alpha are
-// blended by it, pictures without alpha leave pure black out; otherwise copied opaque.
+// Draws `picture`, its pixels in the screen's order, with its top-left corner at (x, y).
+// transparent: pictures with alpha are blended by it, pictures without alpha leave pure black
+// out; otherwise copied opaque.
 void DrawImage(const Canvas& canvas, int x, int y, const Image& picture, bool transparent, Blend blend);
 
 // Fills image.visible from its pixels' alpha; done once for every picture and text drawn often.

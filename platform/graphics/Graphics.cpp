@@ -8,13 +8,15 @@
 #include "platform/graphics/Drawing.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/ScreenLog.h"
+#include "platform/graphics/ScreenOrder.h"
 #include "platform/graphics/Text.h"
 
 namespace kit::graphics {
 
 Image& BackBuffer() {
-    static Image buffer{kScreenWidth, kScreenHeight, false,
-                        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0)};
+    static Image buffer{
+        kScreenWidth, kScreenHeight, false,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, ScreenPixel(0))};
     return buffer;
 }
 

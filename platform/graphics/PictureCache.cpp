@@ -10,6 +10,7 @@
 #include "platform/background/DecodeCache.h"
 #include "platform/files/DataScan.h"
 #include "platform/graphics/PngImage.h"
+#include "platform/graphics/ScreenOrder.h"
 
 namespace kit::graphics {
 namespace {
@@ -27,6 +28,7 @@ std::string KeyOf(const std::string& path) { return std::filesystem::path(path).
 std::shared_ptr<const Image> DecodePicture(const std::string& path) {
     auto image = std::make_shared<Image>();
     if (!LoadPngFile(path.c_str(), image.get())) return nullptr;
+    ToScreenOrder(image->pixels);
     return image;
 }
 

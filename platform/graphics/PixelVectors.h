@@ -46,7 +46,8 @@ constexpr std::uint64_t kAlphaPair = 0xFF000000FF000000ull;
                                                            30, 62, 31, 63));
 }
 
-[[gnu::always_inline]] inline void Blend8(std::uint32_t* d, const std::uint32_t* s) {
+// `opaque` holds the screen's top byte in each pixel (ScreenOrder.h), which the blend leaves 0.
+[[gnu::always_inline]] inline void Blend8(std::uint32_t* d, const std::uint32_t* s, const U8x32& opaque) {
     U8x32 sv;
     U8x32 dv;
     std::memcpy(&sv, s, sizeof sv);
@@ -62,7 +63,8 @@ constexpr std::uint64_t kAlphaPair = 0xFF000000FF000000ull;
     BlendHalf(source, high);
     const U8x32 out = __builtin_shufflevector(reinterpret_cast<U8x32>(low), reinterpret_cast<U8x32>(high), 0, 2, 4, 6,
                                               8, 10, 12, 14, 32, 34, 36, 38, 40, 42, 44, 46, 16, 18, 20, 22, 24, 26, 28,
-                                              30, 48, 50, 52, 54, 56, 58, 60, 62);
+                                              30, 48, 50, 52, 54, 56, 58, 60, 62) |
+                      opaque;
     std::memcpy(d, &out, sizeof out);
 }
 

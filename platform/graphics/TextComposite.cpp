@@ -3,12 +3,15 @@
 // The text compositing loop: most covered pixels are pure body or pure edge.
 #include "platform/graphics/TextComposite.h"
 
+#include "platform/graphics/ScreenOrder.h"
+
 namespace kit::graphics {
 
 void CompositeText(const std::vector<std::uint8_t>& body, const std::vector<std::uint8_t>& rim, Color color,
                    Color edgeColor, Image* image) {
-    const std::uint32_t bodyRgb = color & 0xFFFFFFu;
-    const std::uint32_t edgeRgb = edgeColor & 0xFFFFFFu;
+    // Each channel is mixed alike, so colours in the screen's order give a text in that order.
+    const std::uint32_t bodyRgb = ScreenPixel(color) & 0xFFFFFFu;
+    const std::uint32_t edgeRgb = ScreenPixel(edgeColor) & 0xFFFFFFu;
     std::uint32_t* out = image->pixels.data();
     for (std::size_t i = 0; i < image->pixels.size(); ++i) {
         const std::uint32_t f = body[i];

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Laying a text's body coverage over its edge coverage into one straight-alpha picture.
+// Laying a text's body coverage over its edge coverage into one straight-alpha picture, in the
+// screen's order.
 #pragma once
 
 #include <cstdint>

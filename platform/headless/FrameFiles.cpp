@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "platform/core/Image.h"
+#include "platform/graphics/ScreenOrder.h"
 
 namespace kit {
 
 bool WriteFramePng(const std::string& path, const std::uint32_t* pixels) {
     std::vector<unsigned char> rgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kScreenWidth) * kScreenHeight; ++i) {
-        rgb[i * 3 + 0] = static_cast<unsigned char>(pixels[i] >> 16);
-        rgb[i * 3 + 1] = static_cast<unsigned char>(pixels[i] >> 8);
-        rgb[i * 3 + 2] = static_cast<unsigned char>(pixels[i]);
+        const Color pixel = graphics::RgbOf(pixels[i]);
+        rgb[i * 3 + 0] = static_cast<unsigned char>(pixel >> 16);
+        rgb[i * 3 + 1] = static_cast<unsigned char>(pixel >> 8);
+        rgb[i * 3 + 2] = static_cast<unsigned char>(pixel);
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

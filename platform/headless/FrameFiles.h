@@ -9,7 +9,7 @@
 
 namespace kit {
 
-// Writes a 640x480 frame of 0x00RRGGBB pixels as an RGB PNG.
+// Writes a 640x480 frame of the screen's pixels (graphics/ScreenOrder.h) as an RGB PNG.
 bool WriteFramePng(const std::string& path, const std::uint32_t* pixels);
 
 // A 16-bit stereo 44.1 kHz WAV file whose sizes are filled in when it is closed.

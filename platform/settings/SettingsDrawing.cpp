@@ -106,7 +106,9 @@ void DrawKeys(const Painter& paint, const SettingsMenu& menu) {
 void DimFrame(std::uint32_t* pixels, int pitch) {
     for (int y = 0; y < kScreenHeight; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = ((row[x] >> 2) & 0x3F3F3Fu) + ((row[x] >> 3) & 0x1F1F1Fu);
+        // Each colour channel alike, in either screen order; the top byte stays.
+        for (int x = 0; x < kScreenWidth; ++x)
+            row[x] = (row[x] & 0xFF000000u) | (((row[x] >> 2) & 0x3F3F3Fu) + ((row[x] >> 3) & 0x1F1F1Fu));
     }
 }
 
