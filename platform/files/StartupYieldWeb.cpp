@@ -8,7 +8,13 @@
 
 namespace kit {
 
-bool IsStartingUp() { return FramesPresented() == 0; }
+bool IsStartingUp() {
+    // Asked of the page only until the first frame, which never comes again: after it the passes
+    // that ask (each text, each load, each frame) cost no call out of the wasm.
+    static bool started = false;
+    if (!started) started = FramesPresented() > 0;
+    return !started;
+}
 
 void YieldDuringStartup() {
     // Asked first, so that a step after the first frame costs no yield.
