@@ -11,9 +11,9 @@ namespace kit {
 bool IsStartingUp() {
     // Asked of the page only until the first frame, which never comes again: after it the passes
     // that ask (each text, each load, each frame) cost no call out of the wasm.
-    static bool started = false;
-    if (!started) started = FramesPresented() > 0;
-    return !started;
+    static bool firstFrameCame = false;
+    if (!firstFrameCame) firstFrameCame = FramesPresented() > 0;
+    return !firstFrameCame;
 }
 
 void YieldDuringStartup() {
