@@ -17,6 +17,7 @@ target_sources(kit PRIVATE
   ${room}/graphics/FontFileFontconfig.cpp
   ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
+  ${room}/lifecycle/BackendChoiceDesktop.cpp
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp

@@ -17,6 +17,7 @@ target_sources(kit PRIVATE
   ${room}/graphics/FontFileWeb.cpp
   ${room}/graphics/ScreenOrderCanvas.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
+  ${room}/lifecycle/BackendChoicePage.cpp
   ${room}/timing/FramePacerWeb.cpp
   ${room}/window/FullScreenPage.cpp
   ${room}/window/SettingsButtonPage.cpp

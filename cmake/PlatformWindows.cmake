@@ -50,6 +50,7 @@ target_sources(kit PRIVATE
   ${room}/graphics/FontFileWindows.cpp
   ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
+  ${room}/lifecycle/BackendChoiceDesktop.cpp
   ${room}/lifecycle/ConsoleWindows.cpp
   ${room}/timing/FramePacerWindows.cpp
   ${room}/window/FullScreenDesktop.cpp

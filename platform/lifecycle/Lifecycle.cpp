@@ -3,7 +3,6 @@
 // InitPlatform, the per-pass calls and EndPlatform, handed to whichever backend runs.
 #include <memory>
 
-#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundCache.h"
@@ -13,6 +12,7 @@
 #include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
+#include "platform/lifecycle/BackendChoice.h"
 #include "platform/replay/Recorder.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::unique_ptr<kit::Backend>& Current() {
 
 int InitPlatform() {
     if (Current()) return -1;
-    std::unique_ptr<kit::Backend> backend = kit::IsHeadless() ? kit::MakeHeadlessBackend() : kit::MakeWindowBackend();
+    std::unique_ptr<kit::Backend> backend = kit::MakeBackend();
     // Without fonts the game still runs; its texts are simply missing.
     kit::graphics::Init();
     kit::YieldDuringStartup();
