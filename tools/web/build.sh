@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip librsvg2-bin
+tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip librsvg2-bin optipng
 source tools/lib/reproducible.sh
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
@@ -44,6 +44,8 @@ mkdir -p "$dist/icons"
 for size in 192 512; do rsvg-convert -w $size -h $size -o "$dist/icons/icon-$size.png" "$icon"; done
 rsvg-convert -w 320 -h 320 --page-width 512 --page-height 512 --left 96 --top 96 -b '#8fd3ff' \
   -o "$dist/icons/icon-maskable-512.png" "$icon"
+# The same pixels in fewer bytes (a quarter less): every visitor's service worker keeps them.
+optipng -quiet -o5 "$dist"/icons/*.png
 # The data the title does not need, fetched by the page file by file (platform/page/CMakeLists.txt).
 while read -r file; do install -D -m 644 "$file" "$dist/$file"; done <"$build/late-files.txt"
 # The licences the page's credits line links to.
