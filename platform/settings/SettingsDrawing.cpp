@@ -65,37 +65,41 @@ std::string KeysOf(const std::vector<int>& keys) {
     return text;
 }
 
+// A page's title and its rows' labels; `value(row, y, chosen)` draws what stands right of a row.
+template <typename Value>
+void DrawRows(const Painter& paint, const SettingsMenu& menu, const char* title, const char* const* labels, int rows,
+              const Value& value) {
+    paint.Centred(kPanelTop + 18, kTitleSize, 2, title, kWhite);
+    for (int row = 0; row < rows; ++row) {
+        const int y = kFirstRowY + row * kRowStep;
+        paint.Text(kLabelX, y, kRowSize, 2, labels[row], kCyan);
+        value(row, y, row == menu.Cursor());
+    }
+}
+
 void DrawMain(const Painter& paint, const SettingsMenu& menu, bool fullScreen) {
     constexpr const char* kLabels[kMenuRows] = {"Music", "Effects", "Keys", "Full screen", "Restore defaults", "Back"};
-    paint.Centred(kPanelTop + 18, kTitleSize, 2, "SETTINGS", kWhite);
-    for (int row = 0; row < kMenuRows; ++row) {
-        const int y = kFirstRowY + row * kRowStep;
-        const bool chosen = row == menu.Cursor();
-        paint.Text(kLabelX, y, kRowSize, 2, kLabels[row], kCyan);
+    DrawRows(paint, menu, "SETTINGS", kLabels, kMenuRows, [&](int row, int y, bool chosen) {
         std::string value;
         if (row == static_cast<int>(MenuRow::Music)) value = std::to_string(menu.Settings().music) + "%";
         if (row == static_cast<int>(MenuRow::Effects)) value = std::to_string(menu.Settings().effects) + "%";
         if (row == static_cast<int>(MenuRow::FullScreen)) value = fullScreen ? "ON" : "OFF";
         if (!value.empty() && chosen) value = "<  " + value + "  >";
         paint.RightAligned(y, kRowSize, 2, value, chosen ? kYellow : kWhite);
-    }
+    });
     paint.Centred(kPanelBottom - 34, kHelpSize, 1, "Up/Down: choose  Left/Right: change  Enter: OK  F1: play on",
                   kGrey);
 }
 
 void DrawKeys(const Painter& paint, const SettingsMenu& menu) {
     constexpr const char* kLabels[kKeyRows] = {"Left", "Right", "Up", "Down", "OK", "Back"};
-    paint.Centred(kPanelTop + 18, kTitleSize, 2, "KEYS", kWhite);
-    for (int row = 0; row < kKeyRows; ++row) {
-        const int y = kFirstRowY + row * kRowStep;
-        const bool chosen = row == menu.Cursor();
-        paint.Text(kLabelX, y, kRowSize, 2, kLabels[row], kCyan);
-        if (row == input::kActionCount) continue;
+    DrawRows(paint, menu, "KEYS", kLabels, kKeyRows, [&](int row, int y, bool chosen) {
+        if (row == input::kActionCount) return;
         const bool waiting = chosen && menu.WaitingForKey();
         const std::string keys =
             waiting ? "press a key..." : KeysOf(menu.Settings().keys[static_cast<std::size_t>(row)]);
         paint.RightAligned(y + (kRowSize - kKeySize) / 2, kKeySize, 2, keys, waiting || chosen ? kYellow : kWhite);
-    }
+    });
     const std::string help = menu.WaitingForKey() ? std::string("Press the new key for ") + kLabels[menu.Cursor()]
                                                   : "Enter: choose a new key   F1: play on";
     paint.Centred(kPanelBottom - 34, kHelpSize, 1, help, kGrey);
