@@ -4,7 +4,7 @@
 # Regenerates every picture, tune and sound effect under data/ from the sources in tools/data/.
 #
 # Needs these Debian packages (installed here when missing):
-#   librsvg2-bin (rsvg-convert), imagemagick (convert), optipng, fonts-rocknroll (title lettering),
+#   librsvg2-bin (rsvg-convert), imagemagick (convert), optipng, zopfli, fonts-rocknroll (title lettering),
 #   python3 + python3-numpy (the synthesiser), lame (MP3 encoder), mpg123 (checks gapless lengths).
 # Run from the repository root:  bash tools/data/make-data.sh
 set -euo pipefail
@@ -16,7 +16,7 @@ PY=/usr/bin/python3          # Debian's python, which is where python3-numpy liv
 CONVERT=/usr/bin/convert     # ImageMagick itself, not any wrapper earlier on PATH
 
 # ---- packages ----
-tools/install-packages.sh librsvg2-bin imagemagick optipng fonts-rocknroll python3 python3-numpy lame mpg123
+tools/install-packages.sh librsvg2-bin imagemagick optipng zopfli fonts-rocknroll python3 python3-numpy lame mpg123
 
 mkdir -p data/image data/bgm data/sound
 TMP=$(mktemp -d)
@@ -26,6 +26,15 @@ trap 'rm -rf "$TMP"' EXIT
 # Shared drawings live in parts.svg; each picture marks where they go with a "parts" comment line.
 assemble() {
   awk -v parts="$ART/parts.svg" -f tools/data/assemble.awk "$1"
+}
+
+# lean PNG: the same pixels in the fewest bytes (zopfli's deflate takes a tenth off optipng's;
+# every page visitor downloads them), in the same colour type, which the game reads.
+lean() {
+  optipng -quiet -o5 -strip all "$1"
+  zopflipng -y -m "$1" "$TMP/lean.png" >/dev/null
+  cmp -s <(head -c 26 "$1") <(head -c 26 "$TMP/lean.png") || { echo "zopflipng changed $1's header" >&2; exit 1; }
+  mv "$TMP/lean.png" "$1"
 }
 
 # png NAME OUT [opaque]: render NAME.svg to OUT, drop alpha for full-screen pictures, keep files lean
@@ -38,7 +47,7 @@ png() {
   else
     $CONVERT "$TMP/raw.png" -strip -define png:exclude-chunks=date,time "PNG32:$out"
   fi
-  optipng -quiet -o5 -strip all "$out"
+  lean "$out"
 }
 
 png title data/image/title.png opaque
@@ -47,7 +56,7 @@ png clear data/image/clear.png opaque
 png lorimell_right data/image/lorimell_right.png
 $CONVERT data/image/lorimell_right.png -flop -strip -define png:exclude-chunks=date,time \
   PNG32:data/image/lorimell_left.png
-optipng -quiet -o5 -strip all data/image/lorimell_left.png
+lean data/image/lorimell_left.png
 png apple data/image/apple.png
 png cloud data/image/cloud.png
 png allow data/image/allow.png
