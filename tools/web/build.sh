@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 
-tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip librsvg2-bin optipng
+tools/install-packages.sh emscripten cmake make pkg-config fonts-rocknroll zip librsvg2-bin pngquant zopfli
 source tools/lib/reproducible.sh
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimiser needs acorn from Debian's node modules
 
@@ -35,7 +35,7 @@ uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
 [ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
 sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
 cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
-  platform/page/settings-button.js platform/page/manifest.webmanifest "$dist/"
+  platform/page/settings-button.js platform/page/wasm-compile.js platform/page/manifest.webmanifest "$dist/"
 # The icons an installed page is shown by: the desktop's apple, and one on a square of sky for
 # the launchers that cut their own shape out of it (only its middle circle, 4/5 across, is sure
 # to be seen).
@@ -44,8 +44,12 @@ mkdir -p "$dist/icons"
 for size in 192 512; do rsvg-convert -w $size -h $size -o "$dist/icons/icon-$size.png" "$icon"; done
 rsvg-convert -w 320 -h 320 --page-width 512 --page-height 512 --left 96 --top 96 -b '#8fd3ff' \
   -o "$dist/icons/icon-maskable-512.png" "$icon"
-# The same pixels in fewer bytes (a quarter less): every visitor's service worker keeps them.
-optipng -quiet -o5 "$dist"/icons/*.png
+# Every visitor's service worker keeps them: at most 256 colours (the eye sees no difference at
+# a launcher's size) in zopfli's deflate, half the bytes of the drawing's own PNGs.
+for png in "$dist"/icons/*.png; do
+  pngquant --quality 90-100 --speed 1 --strip --force --output "$png" -- "$png"
+  zopflipng -y -m "$png" "$png" >/dev/null
+done
 # The data the title does not need, fetched by the page file by file (platform/page/CMakeLists.txt).
 while read -r file; do install -D -m 644 "$file" "$dist/$file"; done <"$build/late-files.txt"
 # The licences the page's credits line links to.
