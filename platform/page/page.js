@@ -27,32 +27,8 @@ function start(event) {
   document.getElementById('canvas').focus();
 }
 
-// The wasm is compiled in a worker (wasm-compile.js) as it arrives, so that its compiling takes
-// no turns from the page: on the page's thread it held a phone for a tenth of a second at a
-// time. The page itself fetches it (the preload in index.html) and hands the worker its bytes.
-// Where the worker cannot run or cannot send a module back, the page compiles it as before.
-const wasmCompiled = new Promise(resolve => {
-  const worker = new Worker('wasm-compile.js');
-  const response = fetch('lorimell.wasm', {credentials: 'same-origin'});
-  worker.onerror = () => resolve(null);
-  worker.onmessage = event => {
-    if (event.data === 'ready') {
-      response.then(bytes => worker.postMessage(bytes.body, [bytes.body])).catch(() => resolve(null));
-      return;
-    }
-    worker.terminate();
-    resolve(event.data instanceof WebAssembly.Module ? event.data : null);
-  };
-});
-
 var Module = {
   canvas: document.getElementById('canvas'),
-  instantiateWasm(imports, receiveInstance) {
-    wasmCompiled.then(module => module || WebAssembly.compileStreaming(fetch('lorimell.wasm')))
-        .then(module => WebAssembly.instantiate(module, imports).then(instance => receiveInstance(instance, module)))
-        .catch(error => Module.onAbort(String(error)));
-    return {};
-  },
   lorimellStarted: false,
   setStatus(text) {
     // Emscripten reports "Downloading data... (done/total)" while the data arrives.

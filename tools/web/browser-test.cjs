@@ -445,8 +445,7 @@ async function checkOffline(browser) {
       expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any key`);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
-    await check('the game\'s start-up gives the browser turns between its steps, before its first frame; ' +
-                'its code is compiled in a worker', async () => {
+    await check('the game\'s start-up gives the browser turns between its steps, before its first frame', async () => {
       // Messages posted round and round from the page's first moment: one that arrives after the
       // game has begun and before its first frame came between two of its steps.
       const watcher = await browser.newPage();
@@ -463,8 +462,6 @@ async function checkOffline(browser) {
       await waitFor(watcher, 'window.Module && Module.framesPresented >= 1', 60000);
       const turns = await read(watcher, 'turnsDuringStartup');
       expect(turns >= 10, `the browser had ${turns} turns while the game started`);
-      expect(await watcher.evaluate('wasmCompiled.then(module => module instanceof WebAssembly.Module)'),
-             'the page compiled the wasm itself, not its worker');
       await watcher.close();
     });
     await check('the first key starts the sound and the game, and is not passed to it', async () => {

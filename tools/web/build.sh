@@ -35,7 +35,7 @@ uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
 [ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
 sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
 cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
-  platform/page/settings-button.js platform/page/wasm-compile.js platform/page/manifest.webmanifest "$dist/"
+  platform/page/settings-button.js platform/page/manifest.webmanifest "$dist/"
 # The icons an installed page is shown by: the desktop's apple, and one on a square of sky for
 # the launchers that cut their own shape out of it (only its middle circle, 4/5 across, is sure
 # to be seen).
