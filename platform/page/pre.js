@@ -71,7 +71,8 @@ Module.preRun.push(function () {
           })
           .then(bytes => {
             FS.mkdirTree(PATH.dirname('/game/' + path));
-            FS.writeFile('/game/' + path, new Uint8Array(bytes));
+            // The file keeps the fetched bytes themselves: a copy of a tune held the page up.
+            FS.writeFile('/game/' + path, new Uint8Array(bytes), {canOwn: true});
           })
           .catch(error => console.error('lorimell: ' + error))
           .finally(() => {
