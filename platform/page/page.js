@@ -53,3 +53,18 @@ var Module = {
 // A tap starts on its touchend: iOS lets a page's sound begin there, not on touchstart.
 for (const type of ['keydown', 'mousedown', 'touchend'])
   addEventListener(type, start, {capture: true});
+
+// The game is fetched once the page has painted its first frame: begun before it, the game's
+// 1.1 MB held back the page's own text on a slow link. Its wasm and data are asked for together
+// with lorimell.js rather than once it has come (a preload each, which its own requests take up).
+// A tab opened in the background paints nothing until shown, so there it is fetched at once.
+function loadGame() {
+  for (const [href, type] of [['lorimell.wasm', 'application/wasm'], ['lorimell.data', '']]) {
+    const link = Object.assign(document.createElement('link'), {rel: 'preload', href, as: 'fetch', crossOrigin: 'anonymous'});
+    if (type) link.type = type;
+    document.head.append(link);
+  }
+  document.body.append(Object.assign(document.createElement('script'), {src: 'lorimell.js', async: true}));
+}
+if (document.hidden) loadGame();
+else requestAnimationFrame(() => setTimeout(loadGame));
