@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <system_error>
 #include <vector>
+
+#include "platform/files/FileWriting.h"
 
 namespace kit::replay {
 namespace {
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kShelfFolder = "replays";
-
-bool WriteWhole(const fs::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    return static_cast<bool>(file);
-}
 
 void LetOldestGo(const fs::path& folder) {
     static const std::regex kUncleared(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_(normal|extra)_(gameover|quit)(-\d+)?\.txt)");
@@ -58,7 +52,7 @@ void KeepRun(const FinishedRun& run) {
     // Two runs in one second: the later one gets a number.
     for (int n = 2; fs::exists(path, error) && n < 100; ++n)
         path = folder / (name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".txt");
-    if (fs::exists(path, error) || !WriteWhole(path, run.text)) {
+    if (fs::exists(path, error) || !WriteWholeFile(path, run.text)) {
         fs::remove(path, error);
         return;
     }
