@@ -13,6 +13,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileArrivalLocal.cpp
   ${room}/files/StartupYieldLocal.cpp
   ${room}/files/FileIdentityPosix.cpp
+  ${room}/files/FileWritingPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileFontconfig.cpp
   ${room}/graphics/ScreenOrderArgb.cpp

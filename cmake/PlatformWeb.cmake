@@ -13,6 +13,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileArrivalWeb.cpp
   ${room}/files/StartupYieldWeb.cpp
   ${room}/files/FileIdentityPosix.cpp
+  ${room}/files/FileWritingPosix.cpp
   ${room}/files/RegularFilePosix.cpp
   ${room}/graphics/FontFileWeb.cpp
   ${room}/graphics/ScreenOrderCanvas.cpp

@@ -45,6 +45,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileArrivalLocal.cpp
   ${room}/files/StartupYieldLocal.cpp
   ${room}/files/FileIdentityWindows.cpp
+  ${room}/files/FileWritingWindows.cpp
   ${room}/files/RegularFileWindows.cpp
   ${room}/files/WidePathWindows.cpp
   ${room}/graphics/FontFileWindows.cpp

@@ -4,7 +4,8 @@
 #include "platform/files/ReplaceFile.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "platform/files/FileWriting.h"
 
 namespace kit {
 
@@ -15,10 +16,7 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::path temporary = target;
     temporary += ".new";
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    const bool written = !file.fail();
+    const bool written = WriteWholeFile(temporary, text);
     if (written) std::filesystem::rename(temporary, target, error);
     if (!written || error) std::filesystem::remove(temporary, error);
     return written && !error;

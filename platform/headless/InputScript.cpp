@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 
+#include "platform/files/TextLines.h"
 #include "platform/input/KeyMap.h"
 
 namespace kit {
 namespace {
 
 template <class T>
-bool ParseNumber(const std::string& word, T* out) {
+bool ParseNumber(std::string_view word, T* out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, *out);
     return ec == std::errc() && ptr == end;
@@ -23,23 +24,20 @@ bool ParseNumber(const std::string& word, T* out) {
 
 std::optional<InputScript> ParseInputScript(const std::string& text, std::string* error) {
     InputScript script;
-    std::istringstream lines(text);
-    std::string line;
+    TextLines lines(text);
     int lineNumber = 0;
     auto fail = [&](const std::string& why) {
         if (error) *error = "script line " + std::to_string(lineNumber) + ": " + why;
         return std::nullopt;
     };
-    while (std::getline(lines, line)) {
+    for (std::string_view line; lines.Next(&line);) {
         ++lineNumber;
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        for (std::string word; words >> word;) tokens.push_back(word);
+        const std::vector<std::string_view> tokens = TextWords(line.substr(0, line.find('#')));
         if (tokens.empty()) continue;
         long long pass = 0;
-        if (!ParseNumber(tokens[0], &pass) || pass < 0) return fail("expected a pass number, got '" + tokens[0] + "'");
-        const std::string verb = tokens.size() > 1 ? tokens[1] : "";
+        if (!ParseNumber(tokens[0], &pass) || pass < 0)
+            return fail("expected a pass number, got '" + std::string(tokens[0]) + "'");
+        const std::string verb(tokens.size() > 1 ? tokens[1] : "");
         if (verb == "close") {
             if (tokens.size() != 2) return fail("'close' takes nothing more");
             script.closeAt = std::min(script.closeAt.value_or(pass), pass);
@@ -58,8 +56,9 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             if (tap && tokens.size() < 3) return fail("'tap' takes one key or more");
             std::vector<int> codes;
             for (std::size_t i = tap ? 2 : 1; i < tokens.size(); ++i) {
-                const int code = KeyCodeForName(tokens[i].c_str());
-                if (code == 0) return fail("unknown key '" + tokens[i] + "'");
+                const std::string name(tokens[i]);
+                const int code = KeyCodeForName(name.c_str());
+                if (code == 0) return fail("unknown key '" + name + "'");
                 codes.push_back(code);
             }
             std::vector<int>& into = tap ? script.taps[pass] : script.keys[pass];

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "platform/files/TextLines.h"
 #include "platform/headless/InputScript.h"
 
 namespace kit::replay {
@@ -26,26 +27,19 @@ constexpr CourseName kCourses[] = {{"normal", "data/NormalEventList.txt"}, {"ext
 constexpr const char* kStartFrameFile = "StartFrame.txt";
 
 template <class T>
-bool ParseNumber(const std::string& word, T* out, int base = 10) {
+bool ParseNumber(std::string_view word, T* out, int base = 10) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, *out, base);
     return !word.empty() && ec == std::errc() && ptr == end;
 }
 
-bool ParseHash(const std::string& word, std::uint64_t* out) {
-    const std::string prefix = "fnv1a64:";
+bool ParseHash(std::string_view word, std::uint64_t* out) {
+    const std::string_view prefix = "fnv1a64:";
     return word.size() == prefix.size() + 16 && word.compare(0, prefix.size(), prefix) == 0 &&
            ParseNumber(word.substr(prefix.size()), out, 16);
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
-bool ParseEnd(const std::vector<std::string>& words, ReplayHeader* header) {
+bool ParseEnd(const std::vector<std::string_view>& words, ReplayHeader* header) {
     if (words.size() != 4 || words[1] != "at" || words[2] != "pass") return false;
     bool known = false;
     for (RunEnd end : {RunEnd::GameOver, RunEnd::Cleared, RunEnd::Quit}) {
@@ -58,7 +52,7 @@ bool ParseEnd(const std::vector<std::string>& words, ReplayHeader* header) {
            header->endPass <= kMaxReplayPasses;
 }
 
-bool ParseCourse(const std::vector<std::string>& words, ReplayHeader* header) {
+bool ParseCourse(const std::vector<std::string_view>& words, ReplayHeader* header) {
     if (words.size() != 3 || !ParseHash(words[2], &header->courseHash)) return false;
     for (const CourseName& course : kCourses) {
         if (words[0] == course.name && words[1] == course.file) {
@@ -70,7 +64,7 @@ bool ParseCourse(const std::vector<std::string>& words, ReplayHeader* header) {
     return false;
 }
 
-bool ParseStartFrame(const std::vector<std::string>& words, ReplayHeader* header) {
+bool ParseStartFrame(const std::vector<std::string_view>& words, ReplayHeader* header) {
     if (words.size() == 1 && words[0] == "none") return true;
     std::uint64_t hash = 0;
     if (words.size() != 4 || words[1] != "from" || words[2] != kStartFrameFile || !ParseHash(words[3], &hash) ||
@@ -81,12 +75,12 @@ bool ParseStartFrame(const std::vector<std::string>& words, ReplayHeader* header
 }
 
 // One header line "# NAME: VALUE": false when it is none of the header's or is malformed.
-bool ParseHeaderLine(const std::string& line, ReplayHeader* header, std::vector<std::string>* seen) {
+bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<std::string>* seen) {
     const std::size_t colon = line.find(": ");
-    if (line.rfind("# ", 0) != 0 || colon == std::string::npos) return false;
-    const std::string name = line.substr(2, colon - 2);
-    const std::string value = line.substr(colon + 2);
-    const std::vector<std::string> words = Words(value);
+    if (line.rfind("# ", 0) != 0 || colon == std::string_view::npos) return false;
+    const std::string_view name = line.substr(2, colon - 2);
+    const std::string_view value = line.substr(colon + 2);
+    const std::vector<std::string_view> words = TextWords(value);
     bool ok = false;
     if (name == "game") {
         header->game = value;
@@ -101,7 +95,7 @@ bool ParseHeaderLine(const std::string& line, ReplayHeader* header, std::vector<
     } else if (name == "end") {
         ok = ParseEnd(words, header);
     }
-    if (ok) seen->push_back(name);
+    if (ok) seen->emplace_back(name);
     return ok;
 }
 
@@ -154,10 +148,10 @@ std::string ReplayHeaderText(const ReplayHeader& header) {
 
 ReplayReading ReadReplay(const std::string& text) {
     if (text.size() > kMaxReplayBytes) return Refuse(ReplayTrouble::NotAReplay, "too large to be a replay");
-    std::istringstream lines(text);
-    std::string line;
-    std::getline(lines, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    TextLines lines(text);
+    std::string_view line;
+    lines.Next(&line);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     int format = 0;
     if (line.rfind(kFirstLine, 0) != 0 || !ParseNumber(line.substr(std::string(kFirstLine).size()), &format))
         return Refuse(ReplayTrouble::NotAReplay,
@@ -172,9 +166,9 @@ ReplayReading ReadReplay(const std::string& text) {
     std::string last;
     int lineNumber = 1;
     bool inHeader = true;
-    while (std::getline(lines, line)) {
+    while (lines.Next(&line)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         last = line;
         if (inHeader && line[0] == '#' && line != kReplayClosingLine) {
@@ -185,10 +179,10 @@ ReplayReading ReadReplay(const std::string& text) {
         }
         inHeader = false;
         const std::size_t mark = line.find(kShownMark);
-        if (mark == std::string::npos) continue;
+        if (mark == std::string_view::npos) continue;
         long long pass = 0;
         std::uint64_t shown = 0;
-        const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        const std::vector<std::string_view> words = TextWords(line.substr(0, line.find('#')));
         if (words.empty() || !ParseNumber(words[0], &pass) ||
             !ParseNumber(line.substr(mark + std::string(kShownMark).size()), &shown, 16))
             return Refuse(ReplayTrouble::Damaged,

@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/files/FileWriting.h"
 
 namespace kit::replay {
 namespace {
@@ -19,20 +20,39 @@ namespace fs = std::filesystem;
 
 constexpr const char* kShelfFolder = "replays";
 
-bool WriteWhole(const fs::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    return static_cast<bool>(file);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Takes `word` off the front of `name` when it is there.
+bool Take(std::string_view* name, std::string_view word) {
+    if (!name->starts_with(word)) return false;
+    name->remove_prefix(word.size());
+    return true;
+}
+
+// Only "2026-12-14_21-30-00_normal_gameover.txt", maybe with "-N" before ".txt", is ours to let
+// go; checked by hand, since a regular expression brings C++'s locales into the page.
+bool IsUnclearedName(std::string_view name) {
+    constexpr std::string_view kDate = "0000-00-00_00-00-00_";
+    if (name.size() < kDate.size()) return false;
+    for (std::size_t i = 0; i < kDate.size(); ++i)
+        if (kDate[i] == '0' ? !IsDigit(name[i]) : name[i] != kDate[i]) return false;
+    name.remove_prefix(kDate.size());
+    if (!(Take(&name, "normal_") || Take(&name, "extra_")) || !(Take(&name, "gameover") || Take(&name, "quit")))
+        return false;
+    if (Take(&name, "-")) {
+        const std::size_t digits = std::min(name.find_first_not_of("0123456789"), name.size());
+        if (digits == 0) return false;
+        name.remove_prefix(digits);
+    }
+    return name == ".txt";
 }
 
 void LetOldestGo(const fs::path& folder) {
-    static const std::regex kUncleared(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_(normal|extra)_(gameover|quit)(-\d+)?\.txt)");
     std::vector<fs::path> uncleared;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (std::regex_match(name, kUncleared) && it->is_regular_file(error)) uncleared.push_back(it->path());
+        if (IsUnclearedName(name) && it->is_regular_file(error)) uncleared.push_back(it->path());
     }
     if (uncleared.size() <= static_cast<std::size_t>(kKeptRuns)) return;
     std::sort(uncleared.begin(), uncleared.end());
@@ -58,7 +78,7 @@ void KeepRun(const FinishedRun& run) {
     // Two runs in one second: the later one gets a number.
     for (int n = 2; fs::exists(path, error) && n < 100; ++n)
         path = folder / (name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".txt");
-    if (fs::exists(path, error) || !WriteWhole(path, run.text)) {
+    if (fs::exists(path, error) || !WriteWholeFile(path, run.text)) {
         fs::remove(path, error);
         return;
     }

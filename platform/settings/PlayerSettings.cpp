@@ -4,13 +4,14 @@
 #include "platform/settings/PlayerSettings.h"
 
 #include <charconv>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/files/ConfigFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReplaceFile.h"
+#include "platform/files/TextLines.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 
@@ -31,10 +32,10 @@ InUse& State() {
     return state;
 }
 
-std::string Trim(const std::string& text) {
+std::string Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
 }
 
 bool ParseVolume(const std::string& word, int* out) {
@@ -49,8 +50,8 @@ bool ParseVolume(const std::string& word, int* out) {
 // "Left, Keypad 4": key names as SDL gives them, separated by commas.
 std::vector<int> ParseKeys(const std::string& value) {
     std::vector<int> keys;
-    std::istringstream names(value);
-    for (std::string name; std::getline(names, name, ',');) {
+    TextLines names(value, ',');
+    for (std::string_view name; names.Next(&name);) {
         const int code = KeyCodeForSdlName(Trim(name));
         if (code == 0) return {};
         keys.push_back(code);
@@ -72,9 +73,9 @@ bool operator==(const PlayerSettings& a, const PlayerSettings& b) {
 
 PlayerSettings ParsePlayerSettings(const std::string& text) {
     PlayerSettings settings;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = Trim(line);
+    TextLines lines(text);
+    for (std::string_view raw; lines.Next(&raw);) {
+        const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         const std::size_t space = line.find_first_of(" \t");
         if (space == std::string::npos) continue;

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,10 +190,8 @@ void WindowBackend::NoteWindowSize() {
 }
 
 void WindowBackend::SetIcon() {
-    std::ifstream file(kIconPath, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
     Image icon;
-    if (bytes.empty() || !DecodePng(bytes.data(), bytes.size(), &icon)) return;
+    if (!LoadPngFile(kIconPath, &icon)) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;

@@ -5,12 +5,13 @@
 
 #include <charconv>
 #include <map>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/ConfigFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReplaceFile.h"
+#include "platform/files/TextLines.h"
 
 namespace kit {
 namespace {
@@ -20,7 +21,7 @@ constexpr long long kMaxFileBytes = 4096;
 // No display is larger; anything beyond is a damaged file, not a window.
 constexpr int kLargestSide = 16384;
 
-std::optional<int> ParseInt(const std::string& word, int low, int high) {
+std::optional<int> ParseInt(std::string_view word, int low, int high) {
     int value = 0;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
@@ -32,15 +33,13 @@ std::optional<int> ParseInt(const std::string& word, int low, int high) {
 
 std::optional<WindowChoice> ParseWindowChoice(const std::string& text) {
     std::map<std::string, int> values;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    TextLines lines(text);
+    for (std::string_view line; lines.Next(&line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string name;
-        std::string value;
-        std::string extra;
-        if (!(words >> name >> value) || (words >> extra)) return std::nullopt;
+        const std::vector<std::string_view> words = TextWords(line);
+        if (words.size() != 2) return std::nullopt;
+        const std::string name(words[0]);
+        const std::string_view value = words[1];
         const bool isSize = name == "width" || name == "height";
         if (!isSize && name != "fullscreen") return std::nullopt;
         const std::optional<int> number = isSize ? ParseInt(value, 1, kLargestSide) : ParseInt(value, 0, 1);

@@ -63,6 +63,28 @@ TEST_F(Shelf, KeepsTheLastTwentyRunsEveryClearedOneAndAnythingElse) {
     EXPECT_EQ(fixtures::ReadFile(dir_ / "replays/2026-12-14_21-21-00_extra_gameover.txt"), "run at minute 21\n");
 }
 
+TEST_F(Shelf, LetsGoOnlyOfTheNamesItGivesUnclearedRuns) {
+    const struct {
+        const char* name;
+        bool ours;
+    } rows[] = {
+        {"2026-01-01_00-00-00_normal_gameover.txt", true},   {"2026-01-01_00-00-01_extra_quit.txt", true},
+        {"2026-01-01_00-00-02_normal_quit-2.txt", true},     {"2026-01-01_00-00-03_extra_gameover-17.txt", true},
+        {"2026-01-01_00-00-04_normal_cleared.txt", false},   {"2026-01-01_00-00-05_hard_gameover.txt", false},
+        {"2026-01-01_00-00-06_normal_gameover-.txt", false}, {"2026-01-01_00-00-07_normal_gameover-2a.txt", false},
+        {"2026-01-01_00-00-08_normal_gameover.TXT", false},  {"2026-01-01_00-00-09_normal_quitgameover.txt", false},
+        {"2026-01-01_00-00-10_normalgameover.txt", false},   {"2026-01-01 00-00-11_normal_gameover.txt", false},
+        {"2026-1-01_00-00-12_normal_gameover.txt", false},   {"2026-01-01_00-00-1x_normal_gameover.txt", false},
+        {"x026-01-01_00-00-14_normal_quit.txt", false},
+    };
+    fs::create_directory(dir_ / "replays");
+    for (const auto& row : rows) fixtures::WriteFile(dir_ / "replays" / row.name, "older than any run\n");
+    for (int minute = 1; minute <= kit::replay::kKeptRuns; ++minute) kit::replay::KeepRun(Run(minute, RunEnd::Quit));
+
+    const std::set<std::string> kept = Kept();
+    for (const auto& row : rows) EXPECT_EQ(kept.count(row.name), row.ours ? 0u : 1u) << row.name;
+}
+
 TEST_F(Shelf, TwoRunsInOneSecondAreBothKept) {
     kit::replay::KeepRun(Run(5, RunEnd::GameOver));
     kit::replay::KeepRun(Run(5, RunEnd::GameOver));
