@@ -464,6 +464,23 @@ async function checkOffline(browser) {
       expect(turns >= 10, `the browser had ${turns} turns while the game started`);
       await watcher.close();
     });
+    await check('the page paints before it fetches the game; a tab opened in the background fetches it at once',
+                async () => {
+      const began = await read(page, `['first-paint', 'lorimell.js', 'lorimell.wasm', 'lorimell.data'].map(name =>
+          performance.getEntriesByName(name === 'first-paint' ? name : new URL(name, location.href).href)[0]?.startTime)`);
+      expect(began.every(start => start !== undefined && start !== null) && began.slice(1).every(start => start >= began[0]),
+             `first paint, then lorimell.js, .wasm and .data begun at ${began.join(', ')} ms`);
+      // Hidden, a tab paints nothing: it must not wait for a paint to fetch the game.
+      const behind = await browser.newPage();
+      await page.bringToFront();
+      await behind.goto(url);
+      expect(await behind.evaluate(() => document.visibilityState) === 'hidden', 'the tab is not hidden');
+      await waitFor(behind, "performance.getEntriesByType('resource').some(entry => entry.name.endsWith('/lorimell.wasm'))", 30000);
+      await behind.bringToFront();
+      await waitFor(behind, 'window.Module && Module.framesPresented >= 1', 60000);
+      await behind.close();
+      await page.bringToFront();
+    });
     await check('the first key starts the sound and the game, and is not passed to it', async () => {
       await page.keyboard.press('Enter');
       await waitFor(page, 'Module.framesPresented > 30', 30000);
