@@ -54,10 +54,11 @@ var Module = {
 for (const type of ['keydown', 'mousedown', 'touchend'])
   addEventListener(type, start, {capture: true});
 
-// The game is fetched once the page has painted its first frame: begun before it, the game's
-// 1.1 MB held back the page's own text on a slow link. Its wasm and data are asked for together
-// with lorimell.js rather than once it has come (a preload each, which its own requests take up).
-// A tab opened in the background paints nothing until shown, so there it is fetched at once.
+// The game is fetched once the page's scripts have run (it takes over the Module they fill in)
+// and the page has painted its text: begun before that, the game's 1.1 MB held back the
+// page's own text on a slow link. Its wasm and data are asked for together with lorimell.js
+// rather than once it has come (a preload each, which its own requests take up). A tab opened in
+// the background paints nothing until shown, so there it is fetched at once.
 function loadGame() {
   for (const [href, type] of [['lorimell.wasm', 'application/wasm'], ['lorimell.data', '']]) {
     const link = Object.assign(document.createElement('link'), {rel: 'preload', href, as: 'fetch', crossOrigin: 'anonymous'});
@@ -66,5 +67,17 @@ function loadGame() {
   }
   document.body.append(Object.assign(document.createElement('script'), {src: 'lorimell.js', async: true}));
 }
-if (document.hidden) loadGame();
-else requestAnimationFrame(() => setTimeout(loadGame));
+addEventListener('DOMContentLoaded', () => {
+  if (document.hidden) {
+    loadGame();
+  } else if (PerformanceObserver.supportedEntryTypes.includes('paint')) {
+    new PerformanceObserver((paints, observer) => {
+      if (!paints.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      loadGame();
+    }).observe({type: 'paint', buffered: true});
+  } else {
+    // Two frames on: the first has been shown by then.
+    requestAnimationFrame(() => requestAnimationFrame(loadGame));
+  }
+});

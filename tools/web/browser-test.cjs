@@ -464,12 +464,12 @@ async function checkOffline(browser) {
       expect(turns >= 10, `the browser had ${turns} turns while the game started`);
       await watcher.close();
     });
-    await check('the page paints before it fetches the game; a tab opened in the background fetches it at once',
+    await check('the page paints its text before it fetches the game; a tab opened in the background fetches it at once',
                 async () => {
-      const began = await read(page, `['first-paint', 'lorimell.js', 'lorimell.wasm', 'lorimell.data'].map(name =>
-          performance.getEntriesByName(name === 'first-paint' ? name : new URL(name, location.href).href)[0]?.startTime)`);
+      const began = await read(page, `['first-contentful-paint', 'lorimell.js', 'lorimell.wasm', 'lorimell.data'].map(name =>
+          performance.getEntriesByName(name.endsWith('paint') ? name : new URL(name, location.href).href)[0]?.startTime)`);
       expect(began.every(start => start !== undefined && start !== null) && began.slice(1).every(start => start >= began[0]),
-             `first paint, then lorimell.js, .wasm and .data begun at ${began.join(', ')} ms`);
+             `first contentful paint, then lorimell.js, .wasm and .data begun at ${began.join(', ')} ms`);
       // Hidden, a tab paints nothing: it must not wait for a paint to fetch the game.
       const behind = await browser.newPage();
       await page.bringToFront();

@@ -47,7 +47,8 @@ rsvg-convert -w 320 -h 320 --page-width 512 --page-height 512 --left 96 --top 96
 # Every visitor's service worker keeps them: at most 256 colours (the eye sees no difference at
 # a launcher's size) in zopfli's deflate, half the bytes of the drawing's own PNGs.
 for png in "$dist"/icons/*.png; do
-  pngquant --quality 90-100 --speed 1 --strip --force --output "$png" -- "$png"
+  # 99: fewer colours would show, and that icon keeps its own.
+  pngquant --quality 90-100 --speed 1 --strip --force --output "$png" -- "$png" || [ $? -eq 99 ]
   zopflipng -y -m "$png" "$png" >/dev/null
 done
 # The data the title does not need, fetched by the page file by file (platform/page/CMakeLists.txt).
