@@ -3,8 +3,13 @@
 // Serves a folder from 127.0.0.1 as a real static host does: each file with its type, compressed
 // with gzip when the browser accepts it and the type is worth it. The tests use it; run alone
 // (node serve.cjs FOLDER PORT) it is tools/web/serve.sh's server.
+// Like a host's precompressed files, each file is compressed once, before the first request for
+// it where it can be: compressing while the browser loads took this machine's cores from the
+// page and showed up in its measurements as long tasks of the page's own. Like a host, it tags
+// each file, so that a browser asking again for a file it holds gets a short answer.
 'use strict';
 const fs = require('fs');
+const crypto = require('crypto');
 const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
@@ -16,6 +21,36 @@ const kTypes = {
 };
 // Pictures and mp3 are compressed already; the rest (the wasm, the data package) shrinks.
 const kCompressed = new Set(['.png', '.mp3']);
+
+// What the server knows of a file: its tag (a hash of its bytes, so a rebuilt file has a new one)
+// and its compressed bytes where it is worth compressing; made again when the file changes, as a
+// test serves a rebuilt file in place of the old.
+const knownFiles = new Map();
+function known(file) {
+  const stat = fs.statSync(file);
+  const kept = knownFiles.get(file);
+  if (kept && kept.mtimeMs === stat.mtimeMs && kept.size === stat.size) return kept;
+  const bytes = fs.readFileSync(file);
+  const entry = {
+    mtimeMs: stat.mtimeMs, size: stat.size,
+    tag: '"' + crypto.createHash('sha256').update(bytes).digest('base64url').slice(0, 27) + '"',
+    compressed: worthCompressing(file) ? zlib.gzipSync(bytes, {level: 9}) : null,
+  };
+  knownFiles.set(file, entry);
+  return entry;
+}
+
+function worthCompressing(file) {
+  return !kCompressed.has(path.extname(file));
+}
+
+function learnFolder(folder) {
+  for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
+    const file = path.join(folder, entry.name);
+    if (entry.isDirectory()) learnFolder(file);
+    else if (entry.isFile()) known(file);
+  }
+}
 
 // hold(name) may return a promise that the response waits for, for a test of a slow file.
 function serve(folder, {port = 0, headers = () => ({}), hold = () => null} = {}) {
@@ -30,15 +65,23 @@ function serve(folder, {port = 0, headers = () => ({}), hold = () => null} = {})
       return;
     }
     await hold(name);
-    const extension = path.extname(file);
-    const gzip = !kCompressed.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const {tag, compressed} = known(file);
+    const gzip = compressed && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const common = {'Cache-Control': 'no-cache', 'ETag': tag, ...(compressed ? {'Vary': 'Accept-Encoding'} : {}), ...headers(url)};
+    // A browser that holds this very file is told so rather than sent it again.
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, common);
+      response.end();
+      return;
+    }
     response.writeHead(200, {
-      'Content-Type': kTypes[extension] || 'application/octet-stream', 'Cache-Control': 'no-cache',
-      ...(gzip ? {'Content-Encoding': 'gzip', 'Vary': 'Accept-Encoding'} : {}), ...headers(url),
+      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', ...common,
+      ...(gzip ? {'Content-Encoding': 'gzip'} : {}),
     });
-    const body = fs.createReadStream(file);
-    (gzip ? body.pipe(zlib.createGzip()) : body).pipe(response);
+    if (gzip) response.end(compressed);
+    else fs.createReadStream(file).pipe(response);
   });
+  learnFolder(root);
   return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
