@@ -15,8 +15,7 @@ self.addEventListener('install', event => {
 });
 
 // Once this build serves the page, the caches of the builds before it go. A page of the first
-// visit is served from then on too: the files it fetches late come from the cache just filled
-// rather than a second time from the network.
+// visit is served from then on too, and so is told of the next build as a later visit's page is.
 self.addEventListener('activate', event => {
   const older = names => names.filter(name => name.startsWith('lorimell-catch-') && name !== kCache);
   event.waitUntil(caches.keys()

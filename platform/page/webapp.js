@@ -27,11 +27,13 @@
       registration.waiting?.postMessage('take over');  // gone if another tab took it already
     });
   }
-  // Registered once the first title frame is up, so that filling the cache never competes with
-  // the first load.
+  // Registered once the first title frame is up and the files fetched after it have come, so
+  // that filling the cache never competes with the first load: its requests then find every file
+  // in the browser's cache.
   if ('serviceWorker' in navigator) {
     Module.afterFirstFrame = Module.afterFirstFrame || [];
-    Module.afterFirstFrame.push(() => navigator.serviceWorker.register('sw.js').then(offerUpdate, () => {}));
+    Module.afterFirstFrame.push(() => Promise.all(Module.lorimellArriving.values())
+        .then(() => navigator.serviceWorker.register('sw.js')).then(offerUpdate, () => {}));
   }
 
   let wakeLock = null;  // the sentinel, or its request while it is under way
