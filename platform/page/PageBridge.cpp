@@ -13,9 +13,12 @@
 EM_ASYNC_JS(double, NextAnimationFrame, (double dueMs), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
     if (Module.framesPresented === 1) (Module.afterFirstFrame || []).forEach(call => call());
+    // Nothing moves before the player starts: no animation frame is asked for until then, so a
+    // page left at its title costs the browser nothing.
+    await Module.lorimellStart;
     return await new Promise(resolve => {
         const tick = time => {
-            if (Module.lorimellStarted && time >= dueMs) {
+            if (time >= dueMs) {
                 if (Module.beforePass) Module.beforePass(Module.framesPresented + 1);
                 resolve(time);
             } else {

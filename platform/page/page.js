@@ -16,9 +16,11 @@ function show(text) {
 // The first key, click or tap belongs to the page: it starts the game, which stands on its
 // first title frame until then and opens the sound just after it (browsers play nothing before
 // a gesture), so the title music is heard from its start. The game never sees that key.
+let started;
 function start(event) {
   if (Module.lorimellStarted) return;
   Module.lorimellStarted = true;
+  started();
   if (event.type === 'keydown') {
     event.preventDefault();
     event.stopImmediatePropagation();
@@ -30,6 +32,7 @@ function start(event) {
 var Module = {
   canvas: document.getElementById('canvas'),
   lorimellStarted: false,
+  lorimellStart: new Promise(resolve => started = resolve),
   setStatus(text) {
     // Emscripten reports "Downloading data... (done/total)" while the data arrives.
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);

@@ -440,8 +440,13 @@ async function checkOffline(browser) {
       expectFrame(await canvasRgb(page), 'title');
       const message = await read(page, "document.getElementById('message').textContent");
       expect(message === 'Press any key to start', `the page says "${message}"`);
+      // Standing still, it asks the browser for no frames either.
+      await read(page, `window.framesAsked = 0;
+        const askForFrame = requestAnimationFrame;
+        window.requestAnimationFrame = callback => (++window.framesAsked, askForFrame(callback));`);
       await sleep(500);
       expect(await frames(page) === 1, 'passes ran before the first key');
+      expect(await read(page, 'window.framesAsked') === 0, 'the page asked for animation frames before the first key');
       expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any key`);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
