@@ -70,6 +70,11 @@ add_custom_command(OUTPUT ${icon}
                    COMMAND ${LORIMELL_CONVERT} ${PROJECT_SOURCE_DIR}/data/image/icon.png
                            -define icon:auto-resize=32,16 ${icon}
                    DEPENDS ${PROJECT_SOURCE_DIR}/data/image/icon.png)
+# The version as Windows shows it, four numbers: a version of two ("1.2") has a patch number of 0.
+set(lorimell_version_patch 0)
+if(PROJECT_VERSION_PATCH)
+  set(lorimell_version_patch ${PROJECT_VERSION_PATCH})
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lorimell-catch.rc.in ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc PROPERTIES OBJECT_DEPENDS ${icon})
 add_executable(lorimell WIN32 ${room}/lifecycle/MainWindows.cpp ${CMAKE_CURRENT_BINARY_DIR}/lorimell-catch.rc)

@@ -13,7 +13,7 @@ root=$PWD
 win=$root/${1:-build-win64}
 linux=$root/${2:-build}
 
-tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip bc
+tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip bc python3
 [ -x "$linux/tools/lorimell-sim" ] && [ -x "$linux/tools/course/lorimell-course" ] ||
   cmake --build "$linux" -j"$(nproc)" --target lorimell-sim lorimell-course
 
@@ -106,11 +106,25 @@ for shot in 11 23 100; do
   check "settings: frame $shot identical" [ "$(pixels_differing settings shot-$shot.png)" = 0 ]
 done
 
-# The real game from the zip, unpacked into a folder with a space and non-ASCII letters.
-zip=$(ls "$root"/dist/lorimell-catch-*-win64.zip | head -1)
+# The real game from this version's zip (dist/ may hold older ones), unpacked into a folder with
+# a space and non-ASCII letters.
+version=$(tools/lib/version.sh)
 mkdir -p "$work/Spiele für Lorimell"
-unzip -q "$zip" -d "$work/Spiele für Lorimell"
-game=$(echo "$work/Spiele für Lorimell"/lorimell-catch-*-win64)
+unzip -q "$root/dist/lorimell-catch-$version-win64.zip" -d "$work/Spiele für Lorimell"
+game="$work/Spiele für Lorimell/lorimell-catch-$version-win64"
+
+# The numbers the exe's properties show (its VS_FIXEDFILEINFO): major, minor, patch and 0.
+numeric_version() {
+  python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+at = data.find(struct.pack('<I', 0xFEEF04BD))
+most, least = struct.unpack_from('<II', data, at + 8) if at >= 0 else (0, 0)
+print(f'{most >> 16}.{most & 0xFFFF}.{least >> 16}.{least & 0xFFFF}')
+PY
+}
+check "real exe: its properties show version $version" \
+  [ "$(numeric_version "$game/lorimell-catch.exe")" = "$(echo "$version" | awk -F. '{ printf "%d.%d.%d.0", $1, $2, $3 }')" ]
 started=0
 start_game() {  # start_game NAME: the exe in $game; exit code later in $work/NAME.exit
   local name=$1
