@@ -22,17 +22,16 @@ const kTypes = {
 // Pictures and mp3 are compressed already; the rest (the wasm, the data package) shrinks.
 const kCompressed = new Set(['.png', '.mp3']);
 
-// What the server knows of a file: its tag (a hash of its bytes, so a rebuilt file has a new one)
-// and its compressed bytes where it is worth compressing; made again when the file changes, as a
+// What the server knows of a file: its bytes, their tag (a hash, so a rebuilt file has a new one)
+// and their compressed form where that is worth having; made again when the file changes, as a
 // test serves a rebuilt file in place of the old.
 const knownFiles = new Map();
-function known(file) {
-  const stat = fs.statSync(file);
+function known(file, stat) {
   const kept = knownFiles.get(file);
   if (kept && kept.mtimeMs === stat.mtimeMs && kept.size === stat.size) return kept;
   const bytes = fs.readFileSync(file);
   const entry = {
-    mtimeMs: stat.mtimeMs, size: stat.size,
+    mtimeMs: stat.mtimeMs, size: stat.size, bytes,
     tag: '"' + crypto.createHash('sha256').update(bytes).digest('base64url').slice(0, 27) + '"',
     compressed: worthCompressing(file) ? zlib.gzipSync(bytes, {level: 9}) : null,
   };
@@ -48,7 +47,7 @@ function learnFolder(folder) {
   for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
     const file = path.join(folder, entry.name);
     if (entry.isDirectory()) learnFolder(file);
-    else if (entry.isFile()) known(file);
+    else if (entry.isFile()) known(file, fs.statSync(file));
   }
 }
 
@@ -59,13 +58,14 @@ function serve(folder, {port = 0, headers = () => ({}), hold = () => null} = {})
     const url = new URL(request.url, 'http://127.0.0.1');
     const name = decodeURIComponent(url.pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const stat = file.startsWith(root + path.sep) && fs.statSync(file, {throwIfNoEntry: false});
+    if (!stat || !stat.isFile()) {
       response.writeHead(404);
       response.end();
       return;
     }
     await hold(name);
-    const {tag, compressed} = known(file);
+    const {bytes, tag, compressed} = known(file, stat);
     const gzip = compressed && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     const common = {'Cache-Control': 'no-cache', 'ETag': tag, ...(compressed ? {'Vary': 'Accept-Encoding'} : {}), ...headers(url)};
     // A browser that holds this very file is told so rather than sent it again.
@@ -78,8 +78,7 @@ function serve(folder, {port = 0, headers = () => ({}), hold = () => null} = {})
       'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', ...common,
       ...(gzip ? {'Content-Encoding': 'gzip'} : {}),
     });
-    if (gzip) response.end(compressed);
-    else fs.createReadStream(file).pipe(response);
+    response.end(gzip ? compressed : bytes);
   });
   learnFolder(root);
   return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));

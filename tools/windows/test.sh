@@ -125,6 +125,7 @@ PY
 }
 check "real exe: its properties show version $version" \
   [ "$(numeric_version "$game/lorimell-catch.exe")" = "$(echo "$version" | awk -F. '{ printf "%d.%d.%d.0", $1, $2, $3 }')" ]
+
 started=0
 start_game() {  # start_game NAME: the exe in $game; exit code later in $work/NAME.exit
   local name=$1
