@@ -36,7 +36,15 @@ SimRun RunSim(const std::filesystem::path& dir, const std::string& script, long 
     // An unprivileged run must still be able to write its trace here.
     if (dropRights) std::filesystem::permissions(out.path(), std::filesystem::perms::all);
     WriteFile(out / "script.txt", script);
-    std::vector<std::string> args = {LORIMELL_SIM_PATH,
+    // "nobody" may not be let into the build folder (a checkout in a private folder): it runs a
+    // copy of the program from the folder made for this run.
+    std::string program = LORIMELL_SIM_PATH;
+    if (dropRights) {
+        program = (out / "lorimell-sim").string();
+        std::filesystem::copy_file(LORIMELL_SIM_PATH, program);
+        std::filesystem::permissions(program, std::filesystem::perms::all);
+    }
+    std::vector<std::string> args = {program,
                                      "--dir",
                                      dir.string(),
                                      "--script",
