@@ -179,28 +179,42 @@ function summary(values) {
   const at = q => sorted[Math.floor(q * (sorted.length - 1))];
   return {median: at(0.5), p99: at(0.99), max: sorted[sorted.length - 1]};
 }
+// The runner's --stats: each pass's work in milliseconds.
+function runnerPassTimes(name) {
+  const times = new Map();
+  for (const line of fs.readFileSync(path.join(work, name), 'utf8').split('\n')) {
+    const [pass, micros] = line.split(' ').map(Number);
+    if (line) times.set(pass, micros / 1000);
+  }
+  return times;
+}
 // A stage pass's work in the page (its pass-times hook) against the native runner's over the same
-// passes of the same script (its --stats, test.sh). Printed only: the machine's load decides them.
-function compareStageCost(script, pageMs, canvasMs) {
+// passes of the same script (its --stats, test.sh): run straight through, and resting 16 ms before
+// each pass as the page does between animation frames. Printed only: the machine decides them.
+async function compareStageCost(script, pageMs, canvasMs) {
   const [first, last] = stagePasses(script);
   expect(first !== null && last > first, 'the script has no stage');
-  const native = new Map();
-  for (const line of fs.readFileSync(path.join(work, 'native-stats.txt'), 'utf8').split('\n')) {
-    const [pass, micros] = line.split(' ').map(Number);
-    if (line) native.set(pass, micros / 1000);
-  }
+  // The paced run writes pass after pass as it goes, and is whole up to the stage's end once the
+  // line after that pass's has come.
+  let nativePaced;
+  for (const end = Date.now() + 300000; !(nativePaced = runnerPassTimes('native-paced-stats.txt')).has(last + 1);
+       await sleep(1000))
+    expect(Date.now() < end, `the paced native run has not reached pass ${last + 1}`);
+  const native = runnerPassTimes('native-stats.txt');
   const web = [];
   const wasm = [];
   const runner = [];
+  const runnerPaced = [];
   for (let pass = first; pass <= last; pass++) {
     const ms = pageMs[pass - 1];
     const canvas = canvasMs[pass - 1];
     expect(Number.isFinite(ms) && ms > 0, `the page measured no work for pass ${pass}`);
     expect(Number.isFinite(canvas) && canvas >= 0 && canvas <= ms, `the page's canvas copy of pass ${pass}: ${canvas}`);
-    expect(native.has(pass), `the runner measured no work for pass ${pass}`);
+    expect(native.has(pass) && nativePaced.has(pass), `the runner measured no work for pass ${pass}`);
     web.push(ms);
     wasm.push(ms - canvas);
     runner.push(native.get(pass));
+    runnerPaced.push(nativePaced.get(pass));
   }
   const f = x => x.toFixed(3);
   const line = values => {
@@ -208,7 +222,8 @@ function compareStageCost(script, pageMs, canvasMs) {
     return `${f(s.median)} ${f(s.p99)} ${f(s.max)}`;
   };
   console.log(`     a stage pass's work over passes ${first}-${last}, in ms (median, p99, max):`);
-  console.log(`       page ${line(web)}, of which outside the canvas copy ${line(wasm)}; native runner ${line(runner)}`);
+  console.log(`       page ${line(web)}, of which outside the canvas copy ${line(wasm)}`);
+  console.log(`       native runner ${line(runner)}; resting 16 ms before each pass, as the page does, ${line(runnerPaced)}`);
   fs.writeFileSync(path.join(work, 'page-stats.txt'),
                    web.map((ms, i) => `${first + i} ${Math.round(ms * 1000)} ${Math.round(wasm[i] * 1000)}\n`).join(''));
   if (process.env.LORIMELL_PASS_TIMES) fs.copyFileSync(path.join(work, 'page-stats.txt'), process.env.LORIMELL_PASS_TIMES);
@@ -611,7 +626,7 @@ async function checkOffline(browser) {
       await waitFor(page, 'window.shots[10200] !== undefined', 400000);
       expectFrame(await shot(page, 600), 'stage');
       expectFrame(await shot(page, 10200), 'ending');
-      compareStageCost(script, await read(page, 'Module.passTimes'), await read(page, 'Module.passCanvasTimes'));
+      await compareStageCost(script, await read(page, 'Module.passTimes'), await read(page, 'Module.passCanvasTimes'));
       await waitFor(page, "localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null", 60000);
       await page.reload();
       await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);

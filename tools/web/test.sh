@@ -21,7 +21,8 @@ puppeteer=puppeteer-core@24.43.1
 modules=$(tools/lib/npm-module.sh "$puppeteer")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+paced=
+trap '[ -z "$paced" ] || kill "$paced" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The page stands on its first title frame until the first key, so its pass N is the runner's
 # pass N of a script moved one pass later.
@@ -49,6 +50,16 @@ sim "$work/fresh" --script "$work/settings.script" --settings "$work/music.setti
 # Each pass's work over the same course, without the passes that write a frame, for the page's to
 # be set against.
 sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
+# The same again with 16 ms of rest before each stage pass, as the page's passes come one
+# animation frame apart: a pass after a rest costs several times one straight after another (the
+# processor's clock and caches), so this is the like-for-like native figure. It rests most of its
+# two and a half minutes, so it runs while the browser tests do, which read it once it is whole.
+awk '/ (left|right)/ { last = $1 } 1; END { for (pass = 3; pass <= last; pass++) print pass " wait 16" }' \
+  "$work/normal.txt" >"$work/paced.txt"
+mkdir -p "$work/paced"
+ln -sfn "$PWD/data" "$work/paced/data"
+"$native/tools/lorimell-sim" --dir "$work/paced" --script "$work/paced.txt" --stats "$work/native-paced-stats.txt" >/dev/null &
+paced=$!
 # A run recorded by the native build, for the page to play back (browser-test.cjs, replays).
 printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
 sim "$work/native-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
@@ -66,4 +77,8 @@ cp -r dist/web "$work/web-next"
 echo '<!-- rebuilt -->' >>"$work/web-next/index.html"
 tools/web/service-worker.sh "$work/web-next"
 
-LORIMELL_SIM="$native/tools/lorimell-sim" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work"
+status=0
+LORIMELL_SIM="$native/tools/lorimell-sim" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work" || status=$?
+wait "$paced"
+paced=
+exit $status
