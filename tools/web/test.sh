@@ -27,11 +27,14 @@ trap '[ -z "$paced" ] || kill "$paced" 2>/dev/null; rm -rf "$work"' EXIT
 # The page stands on its first title frame until the first key, so its pass N is the runner's
 # pass N of a script moved one pass later.
 later() { awk '/^#/ || NF == 0 { print; next } { $1 = $1 + 1; print }' "$1"; }
+simdir() {  # simdir DIR: a working folder for the runner, with the data in it
+  mkdir -p "$1"
+  ln -sfn "$PWD/data" "$1/data"
+}
 sim() {  # sim DIR ARGUMENTS...
   local dir=$1
   shift
-  mkdir -p "$dir"
-  ln -sfn "$PWD/data" "$dir/data"
+  simdir "$dir"
   "$native/tools/lorimell-sim" --dir "$dir" "$@" >/dev/null
 }
 "$native/tools/course/lorimell-course" solve data/NormalEventList.txt >"$work/normal-solved.txt"
@@ -56,8 +59,8 @@ sim "$work/timed" --script "$work/normal.txt" --stats "$work/native-stats.txt"
 # two and a half minutes, so it runs while the browser tests do, which read it once it is whole.
 awk '/ (left|right)/ { last = $1 } 1; END { for (pass = 3; pass <= last; pass++) print pass " wait 16" }' \
   "$work/normal.txt" >"$work/paced.txt"
-mkdir -p "$work/paced"
-ln -sfn "$PWD/data" "$work/paced/data"
+# Started here rather than through sim, so that $! is the runner itself, which the trap stops.
+simdir "$work/paced"
 "$native/tools/lorimell-sim" --dir "$work/paced" --script "$work/paced.txt" --stats "$work/native-paced-stats.txt" >/dev/null &
 paced=$!
 # A run recorded by the native build, for the page to play back (browser-test.cjs, replays).
