@@ -34,6 +34,9 @@ void DrawFrames(benchmark::State& state, Renderer renderer, unsigned parts) {
         const bench::KitStage& kit = Kit();
         for (auto _ : state) {
             kit.Draw(bench::LayoutAt(frame++), parts);
+            // Taken as a caller that may change the pixels, so that every frame is drawn whole,
+            // as the other renderer draws it: these compare the pixel loops.
+            benchmark::DoNotOptimize(bench::KitPixels());
             benchmark::ClobberMemory();
         }
     } else {

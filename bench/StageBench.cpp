@@ -14,6 +14,7 @@
 #include "bench/BusyCourse.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "platform/graphics/Graphics.h"
 #include "stage/SeqPlay.h"
 
 namespace {
@@ -54,6 +55,8 @@ void RunStage(benchmark::State& state, bool miss, int segment) {
             state.ResumeTiming();
         }
         stage->Update();
+        // Looked at as presenting it does, which draws it where it differs from the frame before.
+        benchmark::DoNotOptimize(kit::graphics::BackBufferToRead().pixels.data());
         ++frames;
         benchmark::ClobberMemory();
     }

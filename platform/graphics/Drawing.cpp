@@ -9,7 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/core/HandleTable.h"
 #include "platform/core/RunListener.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/graphics/FrameList.h"
 #include "platform/graphics/PictureCache.h"
 
 namespace kit::graphics {
@@ -34,6 +34,8 @@ const Image* FindPicture(GraphHandle picture) {
     const PictureRef* ref = State().pictures.Find(picture);
     return ref ? ref->get() : nullptr;
 }
+
+void Fill(int x1, int y1, int x2, int y2, Color color) { ListFill(x1, y1, x2, y2, color, State().blend); }
 
 }  // namespace
 
@@ -61,11 +63,10 @@ GraphHandle LoadPicture(const char* path, int /*reserved*/) {
 int ReleasePicture(GraphHandle picture) { return State().pictures.Remove(picture) ? 0 : -1; }
 
 int DrawPicture(int x, int y, GraphHandle picture, int transparent) {
-    const kit::Image* image = FindPicture(picture);
-    if (!image) return -1;
+    const kit::graphics::PictureRef* ref = State().pictures.Find(picture);
+    if (!ref) return -1;
     if (kit::RunListener* listener = kit::CurrentRunListener()) listener->PictureDrawn(x, y);
-    kit::graphics::DrawImage(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, *image, transparent != 0,
-                             State().blend);
+    kit::graphics::ListPicture(x, y, *ref, transparent != 0, State().blend);
     return 0;
 }
 
@@ -78,18 +79,17 @@ int GetPictureSize(GraphHandle picture, int* width, int* height) {
 }
 
 int FillBox(int x1, int y1, int x2, int y2, Color color, int filled) {
-    const kit::graphics::Canvas canvas = kit::graphics::CanvasOf(kit::graphics::BackBuffer());
-    const kit::graphics::Blend blend = State().blend;
+    using kit::graphics::Fill;
     if (filled) {
-        kit::graphics::FillRect(canvas, x1, y1, x2, y2, color, blend);
+        Fill(x1, y1, x2, y2, color);
         return 0;
     }
     // The outline's four sides, drawn so that no pixel is touched twice (additive mode).
     if (x2 <= x1 || y2 <= y1) return 0;
-    kit::graphics::FillRect(canvas, x1, y1, x2, y1 + 1, color, blend);
-    if (static_cast<long long>(y2) - y1 > 1) kit::graphics::FillRect(canvas, x1, y2 - 1, x2, y2, color, blend);
-    kit::graphics::FillRect(canvas, x1, y1 + 1, x1 + 1, y2 - 1, color, blend);
-    if (static_cast<long long>(x2) - x1 > 1) kit::graphics::FillRect(canvas, x2 - 1, y1 + 1, x2, y2 - 1, color, blend);
+    Fill(x1, y1, x2, y1 + 1, color);
+    if (static_cast<long long>(y2) - y1 > 1) Fill(x1, y2 - 1, x2, y2, color);
+    Fill(x1, y1 + 1, x1 + 1, y2 - 1, color);
+    if (static_cast<long long>(x2) - x1 > 1) Fill(x2 - 1, y1 + 1, x2, y2 - 1, color);
     return 0;
 }
 

@@ -7,18 +7,11 @@
 
 #include "platform/graphics/Drawing.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/graphics/FrameList.h"
 #include "platform/graphics/ScreenLog.h"
-#include "platform/graphics/ScreenOrder.h"
 #include "platform/graphics/Text.h"
 
 namespace kit::graphics {
-
-Image& BackBuffer() {
-    static Image buffer{
-        kScreenWidth, kScreenHeight, false,
-        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, ScreenPixel(0))};
-    return buffer;
-}
 
 bool Init() {
     // Made here rather than at the first draw: touching its 1.2 MB for the first time costs
@@ -28,6 +21,7 @@ bool Init() {
 }
 
 void Shutdown() {
+    ForgetFrameLists();
     ClearTexts();
     ClearScreenLog();
     ShutdownFonts();
@@ -35,7 +29,7 @@ void Shutdown() {
 }
 
 void ComposeFrame(std::uint32_t* out, int pitchPixels) {
-    const Image& back = BackBuffer();
+    const Image& back = BackBufferToRead();
     for (int y = 0; y < back.height; ++y)
         std::copy_n(back.pixels.data() + static_cast<std::ptrdiff_t>(y) * back.width, back.width,
                     out + static_cast<std::ptrdiff_t>(y) * pitchPixels);

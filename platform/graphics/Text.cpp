@@ -6,7 +6,7 @@
 #include "platform/files/StartupYield.h"
 #include "platform/graphics/Drawing.h"
 #include "platform/graphics/Fonts.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/graphics/FrameList.h"
 #include "platform/graphics/Printf.h"
 #include "platform/graphics/TextCache.h"
 
@@ -25,16 +25,19 @@ TextCache& Cache() {
 
 }  // namespace
 
+std::shared_ptr<const Image> TextImage(int cacheFont, const Font& font, const std::string& text, Color color,
+                                       Color edgeColor) {
+    const TextKey key{cacheFont, color & 0xFFFFFFu, edgeColor & 0xFFFFFFu, text};
+    if (std::shared_ptr<const Image> image = Cache().Find(key)) return image;
+    Image rendered;
+    if (!RenderText(font, text, key.color, key.edgeColor, &rendered)) return nullptr;
+    return Cache().Insert(key, std::move(rendered));
+}
+
 void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text, Color color,
               Color edgeColor, Blend blend) {
-    const TextKey key{cacheFont, color & 0xFFFFFFu, edgeColor & 0xFFFFFFu, text};
-    const Image* image = Cache().Find(key);
-    if (!image) {
-        Image rendered;
-        if (!RenderText(font, text, key.color, key.edgeColor, &rendered)) return;
-        image = &Cache().Insert(key, std::move(rendered));
-    }
-    DrawImage(canvas, x, y, *image, true, blend);
+    if (const std::shared_ptr<const Image> image = TextImage(cacheFont, font, text, color, edgeColor))
+        DrawImage(canvas, x, y, *image, true, blend);
 }
 
 void ForgetTexts(int cacheFont) { Cache().Forget(cacheFont); }
@@ -50,8 +53,8 @@ int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle fon
     // from the functions the page lets yield (platform/page/asyncify-functions.json).
     kit::YieldDuringStartup();
     kit::graphics::LoadGlyphsDuringStartup(*f, text);
-    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color,
-                            edgeColor, kit::graphics::CurrentBlend());
+    kit::graphics::ListPicture(x, y, kit::graphics::TextImage(font, *f, text, color, edgeColor), true,
+                               kit::graphics::CurrentBlend());
     return 0;
 }
 
@@ -62,7 +65,7 @@ int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const cha
     va_start(args, format);
     const std::string text = kit::FormatV(format, args);
     va_end(args);
-    kit::graphics::DrawText(kit::graphics::CanvasOf(kit::graphics::BackBuffer()), x, y, font, *f, text, color, 0,
-                            kit::graphics::CurrentBlend());
+    kit::graphics::ListPicture(x, y, kit::graphics::TextImage(font, *f, text, color, 0), true,
+                               kit::graphics::CurrentBlend());
     return 0;
 }

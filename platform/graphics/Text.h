@@ -3,6 +3,7 @@
 // Drawing texts through the cache of rasterised texts.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Platform.h"
@@ -12,6 +13,9 @@ namespace kit::graphics {
 
 class Font;
 
+// `text` rasterised, with its edge; null when it cannot be.
+std::shared_ptr<const Image> TextImage(int cacheFont, const Font& font, const std::string& text, Color color,
+                                       Color edgeColor);
 // Draws `text` with its top-left corner (edge included) at (x, y), blended by its
 // anti-aliasing alpha. `cacheFont` names the font in the cache of rasterised texts.
 void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text, Color color,

@@ -15,18 +15,18 @@ std::string TextCache::Serialise(const TextKey& key) {
     return s + key.text;
 }
 
-const Image* TextCache::Find(const TextKey& key) {
+std::shared_ptr<const Image> TextCache::Find(const TextKey& key) {
     const auto found = index_.find(Serialise(key));
     if (found == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, found->second);
-    return &found->second->image;
+    return found->second->image;
 }
 
-const Image& TextCache::Insert(const TextKey& key, Image image) {
+std::shared_ptr<const Image> TextCache::Insert(const TextKey& key, Image image) {
     std::string serialised = Serialise(key);
     if (const auto old = index_.find(serialised); old != index_.end()) Erase(old->second);
     bytes_ += SizeOf(image);
-    entries_.push_front(Entry{serialised, key.font, std::move(image)});
+    entries_.push_front(Entry{serialised, key.font, std::make_shared<const Image>(std::move(image))});
     index_.emplace(std::move(serialised), entries_.begin());
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_))
         Erase(std::prev(entries_.end()));
@@ -48,7 +48,7 @@ void TextCache::Clear() {
 }
 
 void TextCache::Erase(std::list<Entry>::iterator entry) {
-    bytes_ -= SizeOf(entry->image);
+    bytes_ -= SizeOf(*entry->image);
     index_.erase(entry->key);
     entries_.erase(entry);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,13 +22,13 @@ struct TextKey {
 };
 
 // Least recently used texts go first once either bound is passed; the newest entry
-// always stays, however large.
+// always stays, however large. A text still listed for a frame (FrameList.h) outlives its entry.
 class TextCache {
 public:
     TextCache(std::size_t maxEntries, std::size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
 
-    const Image* Find(const TextKey& key);  // null when absent; marks the entry as used
-    const Image& Insert(const TextKey& key, Image image);
+    std::shared_ptr<const Image> Find(const TextKey& key);  // null when absent; marks the entry as used
+    std::shared_ptr<const Image> Insert(const TextKey& key, Image image);
     void Forget(int font);
     void Clear();
     std::size_t Entries() const { return entries_.size(); }
@@ -37,7 +38,7 @@ private:
     struct Entry {
         std::string key;
         int font;
-        Image image;
+        std::shared_ptr<const Image> image;
     };
     static std::string Serialise(const TextKey& key);
     static std::size_t SizeOf(const Image& image) { return image.pixels.size() * sizeof(std::uint32_t); }

@@ -45,7 +45,7 @@ void Screen::StopVsync() {}
 void Screen::Show(const Compose& compose) {
     // Without the on-screen log the back buffer is the frame, and goes to the canvas as it is.
     if (!compose && graphics::IsScreenLogEmpty()) {
-        PutFrameOnCanvas(graphics::BackBuffer().pixels.data(), kScreenWidth, kScreenHeight);
+        PutFrameOnCanvas(graphics::BackBufferToRead().pixels.data(), kScreenWidth, kScreenHeight);
         return;
     }
     std::vector<std::uint32_t>& frame = state_->frame;

@@ -40,13 +40,14 @@ TEST(TextCache, KeepsWithinItsBytesButAlwaysTheNewest) {
     cache.Insert({1, 0, 0, "a"}, Sized(4));
     cache.Insert({1, 0, 0, "b"}, Sized(4));
     EXPECT_EQ(cache.Bytes(), 32u);
-    cache.Insert({1, 0, 0, "c"}, Sized(4));
+    const std::shared_ptr<const Image> c = cache.Insert({1, 0, 0, "c"}, Sized(4));
     EXPECT_EQ(cache.Entries(), 2u);
     EXPECT_EQ(cache.Bytes(), 32u);
-    const Image& huge = cache.Insert({1, 0, 0, "huge"}, Sized(100));
-    EXPECT_EQ(huge.width, 100);
+    const std::shared_ptr<const Image> huge = cache.Insert({1, 0, 0, "huge"}, Sized(100));
+    EXPECT_EQ(huge->width, 100);
     EXPECT_EQ(cache.Entries(), 1u);
     EXPECT_EQ(cache.Bytes(), 400u);
+    EXPECT_EQ(c->width, 4);  // evicted, and still whole for whoever holds it
 }
 
 TEST(TextCache, ForgetsAFontsTextsAndReplacesAKey) {
