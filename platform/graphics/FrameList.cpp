@@ -23,14 +23,7 @@ namespace {
 // More differences than this are drawn as one rectangle around them all.
 constexpr std::size_t kMaxRectangles = 64;
 
-struct Rect {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    bool Empty() const { return x1 >= x2 || y1 >= y2; }
-    bool operator==(const Rect&) const = default;
-};
+using Rect = ScreenRect;
 
 constexpr Rect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 
@@ -46,6 +39,10 @@ bool Overlap(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 &
 
 Rect Union(const Rect& a, const Rect& b) {
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+void Grow(Rect& r, const Rect& by) {
+    if (!by.Empty()) r = r.Empty() ? by : Union(r, by);
 }
 
 // One fill or one picture; `bounds` is the part of the screen it may change, never empty.
@@ -82,6 +79,7 @@ struct Lists {
     bool shownKnown = false;
     std::vector<Operation> held;  // not drawn yet, while `holding`
     bool holding = false;
+    Rect changed = kWholeScreen;  // since TakeChangedRect
 };
 
 Lists& State() {
@@ -131,9 +129,13 @@ void DrawHeld() {
     if (!s.holding) return;
     s.holding = false;
     if (s.shownKnown) {
-        for (const Rect& r : Differences(s.shown, s.held)) DrawWithin(s.held, s.buffer, r);
+        for (const Rect& r : Differences(s.shown, s.held)) {
+            DrawWithin(s.held, s.buffer, r);
+            Grow(s.changed, r);
+        }
     } else {
         DrawWithin(s.held, s.buffer, kWholeScreen);
+        s.changed = kWholeScreen;
     }
     s.shown.swap(s.held);
     s.held.clear();
@@ -153,6 +155,7 @@ void Add(Operation op) {
     }
     op.Draw(CanvasOf(s.buffer), 0, 0);
     s.shownKnown = false;
+    Grow(s.changed, op.bounds);
 }
 
 }  // namespace
@@ -176,7 +179,13 @@ const Image& BackBufferToRead() {
 Image& BackBuffer() {
     DrawHeld();
     State().shownKnown = false;
+    State().changed = kWholeScreen;
     return State().buffer;
+}
+
+ScreenRect TakeChangedRect() {
+    DrawHeld();
+    return std::exchange(State().changed, Rect{});
 }
 
 void ForgetFrameLists() {

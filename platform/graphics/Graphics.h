@@ -16,6 +16,19 @@ void Shutdown();  // releases every picture and font
 // as its pixels may have changed (FrameList.h).
 Image& BackBuffer();
 const Image& BackBufferToRead();
+
+// A rectangle of the screen; right and bottom edges exclusive.
+struct ScreenRect {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool Empty() const { return x1 >= x2 || y1 >= y2; }
+    bool operator==(const ScreenRect&) const = default;
+};
+// Around every pixel of the back buffer that may have changed since the last call (all of them
+// at the first), for a screen that keeps the last frame it was given. Reading draws what is held.
+ScreenRect TakeChangedRect();
 // The frame as presented: the back buffer with the on-screen log drawn over it.
 // `out` has kScreenWidth x kScreenHeight pixels; rows are `pitchPixels` apart.
 void ComposeFrame(std::uint32_t* out, int pitchPixels);

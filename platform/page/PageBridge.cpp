@@ -75,8 +75,25 @@ EM_ASYNC_JS(void, WaitForPageFile, (const char* path), {
 // One ImageData over the frame's bytes in the wasm memory, so putImageData is the only copy; a
 // grown memory is a new buffer, and the old one's view is then empty. The style scales the
 // canvas, whose size SDL sets from its window and resets when the browser's window is resized.
-EM_JS(void, PutFrameOnCanvas, (const void* rgba, int width, int height), {
+// The canvas keeps the frame before, so only what changed is put. Setting a canvas's size, even
+// to the one it has, clears it: the canvas's own width and height are wrapped to note that, so
+// that the next frame is put whole.
+EM_JS(void, PutFrameOnCanvas, (const void* rgba, int width, int height, int partX, int partY, int partWidth,
+                               int partHeight), {
     const canvas = Module.canvas;
+    if (Module.lorimellCanvasCleared === undefined) {
+        for (const side of ['width', 'height']) {
+            const own = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
+            Object.defineProperty(canvas, side, {
+                configurable: true,
+                get() { return own.get.call(this); },
+                set(value) { own.set.call(this, value); Module.lorimellCanvasCleared = true; }
+            });
+        }
+        // A canvas whose context the browser lost comes back blank.
+        canvas.addEventListener('contextrestored', () => { Module.lorimellCanvasCleared = true; });
+        Module.lorimellCanvasCleared = true;
+    }
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -87,6 +104,11 @@ EM_JS(void, PutFrameOnCanvas, (const void* rgba, int width, int height), {
         screen = Module.lorimellScreen = {at: rgba, image: new ImageData(bytes, width, height),
                                           context: screen ? screen.context : canvas.getContext('2d', {alpha: false})};
     }
-    screen.context.putImageData(screen.image, 0, 0);
+    if (Module.lorimellCanvasCleared) {
+        Module.lorimellCanvasCleared = false;
+        screen.context.putImageData(screen.image, 0, 0);
+    } else if (partWidth > 0 && partHeight > 0) {
+        screen.context.putImageData(screen.image, 0, 0, partX, partY, partWidth, partHeight);
+    }
 });
 // clang-format on

@@ -46,6 +46,8 @@ bool IsPageFileArriving(const char* path) EM_IMPORT(IsPageFileArriving);
 void WaitForPageFile(const char* path) EM_IMPORT(__asyncjs__WaitForPageFile);
 
 // Puts the frame of `width` x `height` pixels at `rgba` in the wasm memory (bytes R, G, B, A)
-// on Module.canvas, which it sizes to the frame.
-void PutFrameOnCanvas(const void* rgba, int width, int height) EM_IMPORT(PutFrameOnCanvas);
+// on Module.canvas, which it sizes to the frame: only its part of `partWidth` x `partHeight` at
+// (partX, partY), unless the canvas was cleared since the last frame (a new size clears it).
+void PutFrameOnCanvas(const void* rgba, int width, int height, int partX, int partY, int partWidth, int partHeight)
+    EM_IMPORT(PutFrameOnCanvas);
 }

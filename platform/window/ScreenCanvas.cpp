@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // A page's screen: the frame, drawn in the canvas's own byte order (ScreenOrderCanvas.cpp), put
 // on the canvas as it lies in the wasm memory; the page's style scales the canvas to the window.
+// The canvas keeps what it was given, so a frame puts only what changed since the one before.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace kit {
 struct Screen::State {
     SDL_Window* window = nullptr;
     std::vector<std::uint32_t> frame;
+    bool canvasHoldsBackBuffer = false;  // as it was last put there, so only changes need putting
 };
 
 Screen::Screen() : state_(std::make_unique<State>()) {}
@@ -34,6 +36,7 @@ bool Screen::Open(SDL_Window* window, bool /*vsync*/) {
 void Screen::Close() {
     state_->window = nullptr;
     state_->frame = {};
+    state_->canvasHoldsBackBuffer = false;
 }
 
 void Screen::OutputSize(int* width, int* height) const { SDL_GetWindowSizeInPixels(state_->window, width, height); }
@@ -43,18 +46,25 @@ bool Screen::Vsynced() const { return false; }
 void Screen::StopVsync() {}
 
 void Screen::Show(const Compose& compose) {
-    // Without the on-screen log the back buffer is the frame, and goes to the canvas as it is.
+    // Without the on-screen log the back buffer is the frame, and goes to the canvas as it is:
+    // only the part that changed, once the canvas holds the frame before.
     if (!compose && graphics::IsScreenLogEmpty()) {
-        PutFrameOnCanvas(graphics::BackBufferToRead().pixels.data(), kScreenWidth, kScreenHeight);
+        const Image& back = graphics::BackBufferToRead();
+        graphics::ScreenRect changed = graphics::TakeChangedRect();
+        if (!state_->canvasHoldsBackBuffer) changed = {0, 0, kScreenWidth, kScreenHeight};
+        state_->canvasHoldsBackBuffer = true;
+        PutFrameOnCanvas(back.pixels.data(), kScreenWidth, kScreenHeight, changed.x1, changed.y1,
+                         changed.x2 - changed.x1, changed.y2 - changed.y1);
         return;
     }
+    state_->canvasHoldsBackBuffer = false;
     std::vector<std::uint32_t>& frame = state_->frame;
     if (compose) {
         compose(frame.data(), kScreenWidth);
     } else {
         graphics::ComposeFrame(frame.data(), kScreenWidth);
     }
-    PutFrameOnCanvas(frame.data(), kScreenWidth, kScreenHeight);
+    PutFrameOnCanvas(frame.data(), kScreenWidth, kScreenHeight, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 }  // namespace kit

@@ -501,12 +501,18 @@ async function checkOffline(browser) {
       await behind.close();
       await page.bringToFront();
     });
-    await check('the first key starts the sound and the game, and is not passed to it', async () => {
+    await check('the first key starts the sound and the game, and is not passed to it; a cleared canvas gets the title back',
+                async () => {
       await page.keyboard.press('Enter');
       await waitFor(page, 'Module.framesPresented > 30', 30000);
       expect(await audioState(page) === 'running', `sound ${await audioState(page)} after the first key`);
       expect(await page.$eval('#notice', e => e.classList.contains('hidden')), 'the notice stays');
       expectFrame(await canvasRgb(page), 'title');  // still the title: that Enter chose nothing
+      // Only what changes is put on the canvas, and nothing on the title does; setting the
+      // canvas's size clears it, as a resized window does, and the frame is then put whole.
+      await read(page, 'window.clearedAt = Module.framesPresented, Module.canvas.width = 640');
+      await waitFor(page, 'Module.framesPresented > window.clearedAt + 2', 5000);
+      expectFrame(await canvasRgb(page), 'title');
     });
     await check('Enter starts the normal course and the girl walks with the arrow keys', async () => {
       const title = await canvasRgb(page);
@@ -615,7 +621,7 @@ async function checkOffline(browser) {
       const release = lateData.hold();
       page = await open(browser, url + '?pass-times', undefined, {serviceWorker: false});
       const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
-      await feedScript(page, script, [600, 10200]);
+      await feedScript(page, script, [600, 6500, 10200]);
       await page.keyboard.press('Shift');  // the first key: starts the page
       // The script's Enter comes at once: the stage asks for its pictures and sounds, which have
       // not come, and the game waits for them rather than go on without them.
@@ -625,6 +631,7 @@ async function checkOffline(browser) {
       expect(waited <= 4, `${waited} passes ran before the stage's data came`);
       await waitFor(page, 'window.shots[10200] !== undefined', 400000);
       expectFrame(await shot(page, 600), 'stage');
+      expectFrame(await shot(page, 6500), 'evening');
       expectFrame(await shot(page, 10200), 'ending');
       await compareStageCost(script, await read(page, 'Module.passTimes'), await read(page, 'Module.passCanvasTimes'));
       await waitFor(page, "localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null", 60000);

@@ -39,9 +39,11 @@ sim() {  # sim DIR ARGUMENTS...
 }
 "$native/tools/course/lorimell-course" solve data/NormalEventList.txt >"$work/normal-solved.txt"
 later "$work/normal-solved.txt" >"$work/normal.txt"
-# The frames the tests compare: the title, the stage under way, the ending, the unlocked title.
+# The frames the tests compare: the title, the stage under way (in the morning, and at dusk, when
+# the sky changes every few passes), the ending, the unlocked title.
 sim "$work/fresh" --passes 1 --shot "1:$work/title.png"
-sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "10200:$work/ending.png"
+sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "6500:$work/evening.png" \
+  --shot "10200:$work/ending.png"
 sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
 # The settings screen as the page's "Settings" button opens it over the first title frame, with
 # the defaults and with the music a step down.
@@ -72,7 +74,7 @@ printf '2 enter\n3\n' >"$work/stand.txt"
 sim "$work/stand" --script "$work/stand.txt" --passes 680 --shot "60:$work/standing.png" --shot "680:$work/gameover.png"
 printf '2 down\n' >"$work/down.txt"
 sim "$work/down" --script "$work/down.txt" --passes 3 --shot "3:$work/title-down.png"
-for shot in title stage ending unlocked settings settings-music standing gameover title-down; do
+for shot in title stage evening ending unlocked settings settings-music standing gameover title-down; do
   convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"
 done
 # The page rebuilt with one file changed, for the service worker's update test.

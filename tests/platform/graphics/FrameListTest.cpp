@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Frames drawn only where they differ from the frame before come out pixel for pixel as the
-// same operations drawn one by one: a long run of stage-like frames, with every kind of
-// operation, against the pixel loops called directly.
+// same operations drawn one by one, and the rectangle said to have changed holds every changed
+// pixel: a long run of stage-like frames, with every kind of operation, against the pixel loops
+// called directly.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,7 +50,7 @@ struct Sprite {
 
 class FrameList : public GraphicsTest {};
 
-TEST_F(FrameList, DrawsEveryFrameAsTheOperationsOneByOne) {
+TEST_F(FrameList, DrawsEveryFrameAsTheOperationsOneByOneAndSaysWhereItChanged) {
     std::mt19937 random(20261231);
     // Two of one size, which only their pixels tell apart.
     const std::vector<Picture> pictures = {MakePicture("sprite.png", PngKind::Rgba, 64, 48, random),
@@ -65,25 +66,28 @@ TEST_F(FrameList, DrawsEveryFrameAsTheOperationsOneByOne) {
     int sky = 0;
     std::vector<Sprite> sprites(8);
     for (Sprite& s : sprites) s = {pick(3), pick(700) - 40, pick(520) - 20, pick(4) != 0, pick(8) == 0, 128};
+    graphics::TakeChangedRect();
+    std::vector<std::uint32_t> before = expected.pixels;
+    int partFrames = 0;  // given less than the whole screen
     for (int frame = 0; frame < 1500; ++frame) {
         // Most frames start by covering the screen and change a little; some change all of
         // it, some cover nothing, some are looked at half way, and some are written to between.
         if (pick(30) == 0) sky = pick(3);
         for (Sprite& s : sprites)
             if (pick(4) == 0) s.x += pick(9) - 4, s.y += pick(5) - 2;
-        Sprite& changed = sprites[static_cast<std::size_t>(pick(static_cast<int>(sprites.size())))];
+        Sprite& altered = sprites[static_cast<std::size_t>(pick(static_cast<int>(sprites.size())))];
         switch (pick(12)) {
             case 0:
-                changed.picture = changed.picture == 0 ? 1 : 0;
+                altered.picture = altered.picture == 0 ? 1 : 0;
                 break;
             case 1:
-                changed.transparent = !changed.transparent;
+                altered.transparent = !altered.transparent;
                 break;
             case 2:
-                changed.add = !changed.add;
+                altered.add = !altered.add;
                 break;
             case 3:
-                changed.param ^= 1;
+                altered.param ^= 1;
                 break;
             default:
                 break;
@@ -128,11 +132,25 @@ TEST_F(FrameList, DrawsEveryFrameAsTheOperationsOneByOne) {
               std::array{10, 11, 11, 25}, std::array{49 + frame % 3, 11, 50 + frame % 3, 25}})
             graphics::FillRect(reference, x1, y1, x2, y2, 0xFFFFFF, {});
         ASSERT_EQ(graphics::BackBufferToRead().pixels, expected.pixels) << "frame " << frame;
+        // What a screen that keeps the frame before would be given: every pixel that changed.
+        const graphics::ScreenRect changed = graphics::TakeChangedRect();
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + x;
+                const bool inside = x >= changed.x1 && x < changed.x2 && y >= changed.y1 && y < changed.y2;
+                if (!inside && expected.pixels[at] != before[at])
+                    FAIL() << "frame " << frame << ": pixel " << x << "," << y << " changed outside the rectangle";
+            }
+        if (changed != graphics::ScreenRect{0, 0, kScreenWidth, kScreenHeight}) ++partFrames;
+        before = expected.pixels;
         if (pick(40) == 0) {
             graphics::BackBuffer().pixels[1000] ^= 0x00FFFFFF;
             expected.pixels[1000] ^= 0x00FFFFFF;
+            EXPECT_EQ(graphics::TakeChangedRect(), (graphics::ScreenRect{0, 0, kScreenWidth, kScreenHeight}));
+            before = expected.pixels;
         }
     }
+    EXPECT_GT(partFrames, 500);
 }
 
 }  // namespace
