@@ -135,7 +135,10 @@ void HeadlessBackend::Present() {
 void HeadlessBackend::Show(const std::function<void(std::uint32_t*, int)>& compose) {
     HeadlessRun& run = Run();
     ++run.presented;
-    // Composing costs a full-screen copy, so it is done only for the frames asked for.
+    // Drawn as for a screen, which draws only what changed (FrameList.h), so that a pass costs
+    // what it costs in a window; composing costs a full-screen copy, so it is done only for the
+    // frames asked for.
+    graphics::BackBufferToRead();
     auto [first, last] = run.shots.equal_range(run.pass);
     if (first != last) {
         compose(frame_.data(), kScreenWidth);
