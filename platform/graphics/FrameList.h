@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The back buffer's drawing, kept as a list. A frame that starts by covering the whole screen
-// is held back until someone looks at the back buffer (Graphics.h), then drawn only where it differs from the
-// frame before: most of a stage's pixels are the same sky from one frame to the next, and
-// filling them again is most of a pass's work. The pixels come out as if drawn one by one.
+// is held back until someone looks at the back buffer (Graphics.h), then drawn only where it
+// differs from the frame before: most of a stage's pixels are the same sky from one frame to the
+// next, and filling them again was most of a pass's work. The pixels come out as if drawn one by
+// one.
 #pragma once
 
 #include <memory>
