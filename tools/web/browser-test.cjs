@@ -241,7 +241,17 @@ async function touchStart(page, name) {
   return page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
 }
 // As quick as a tap can be: down and up again before the next frame, which the kit's latch keeps.
-const tapButton = async (page, name) => (await touchStart(page, name)).end();
+// Both are sent at once: the protocol answers a finger's start only after a frame is drawn, and a
+// finger still down two passes later holds its key in both, as Enter held through a game over
+// goes on into the course again from the title's first pass.
+let tapId = 1000;  // apart from puppeteer's own fingers, numbered from 0
+async function tapButton(page, name) {
+  const box = await (await touchButton(page, name)).boundingBox();
+  const point = {x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2), id: tapId++};
+  if (!page.cdp) page.cdp = await page.createCDPSession();
+  await Promise.all(['touchStart', 'touchEnd'].map(
+      type => page.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: [point]})));
+}
 async function tapPicture(page) {
   const box = await (await page.$('#canvas')).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
