@@ -23,6 +23,10 @@ arch=$(dpkg --print-architecture)
 deb=lorimell-catch_${version}_$arch.deb
 win=lorimell-catch-$version-win64.zip
 web=lorimell-catch-$version-web.zip
+# The README's install commands name this version's package, so that they work as written.
+named=$(grep -o 'lorimell-catch_[^ ]*_amd64\.deb' README.md | sort -u)
+[ "$named" = "lorimell-catch_${version}_amd64.deb" ] ||
+  fail "README.md names $(echo "$named" | paste -sd' '), not lorimell-catch_${version}_amd64.deb"
 
 rm -rf dist
 tools/package-deb.sh
