@@ -71,11 +71,16 @@ async function open(browser, url, viewport = {width: 800, height: 640}, {service
   return page;
 }
 
+// A message to the page's own protocol session, made once and kept with the page; messages sent
+// together go in the order they were sent.
+async function protocol(page, method, parameters) {
+  page.cdp ??= page.createCDPSession();
+  return (await page.cdp).send(method, parameters);
+}
 // Puppeteer's own evaluate counts as a user gesture, which would let the page's sound start;
 // these reads go through the protocol without one.
 async function read(page, expression) {
-  if (!page.cdp) page.cdp = await page.createCDPSession();
-  const {result} = await page.cdp.send('Runtime.evaluate', {expression, returnByValue: true});
+  const {result} = await protocol(page, 'Runtime.evaluate', {expression, returnByValue: true});
   return result.value;
 }
 async function waitFor(page, expression, timeoutMs) {
@@ -236,9 +241,13 @@ const kTouchButtons = ['Left', 'Right', 'Up', 'Down', 'OK'];
 
 // A button found as a screen reader finds it, by its role and name.
 const touchButton = (page, name) => page.$(`::-p-aria([name="${name}"][role="button"])`);
-async function touchStart(page, name) {
+async function buttonCentre(page, name) {
   const box = await (await touchButton(page, name)).boundingBox();
-  return page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+  return {x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2)};
+}
+async function touchStart(page, name) {
+  const {x, y} = await buttonCentre(page, name);
+  return page.touchscreen.touchStart(x, y);
 }
 // As quick as a tap can be: down and up again before the next frame, which the kit's latch keeps.
 // Both are sent at once: the protocol answers a finger's start only after a frame is drawn, and a
@@ -246,11 +255,9 @@ async function touchStart(page, name) {
 // goes on into the course again from the title's first pass.
 let tapId = 1000;  // apart from puppeteer's own fingers, numbered from 0
 async function tapButton(page, name) {
-  const box = await (await touchButton(page, name)).boundingBox();
-  const point = {x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2), id: tapId++};
-  if (!page.cdp) page.cdp = await page.createCDPSession();
+  const point = {...await buttonCentre(page, name), id: tapId++};
   await Promise.all(['touchStart', 'touchEnd'].map(
-      type => page.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: [point]})));
+      type => protocol(page, 'Input.dispatchTouchEvent', {type, touchPoints: [point]})));
 }
 async function tapPicture(page) {
   const box = await (await page.$('#canvas')).boundingBox();
