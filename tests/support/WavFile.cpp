@@ -3,6 +3,7 @@
 // Small WAV files written byte by byte for the tests.
 #include "tests/support/WavFile.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/Fixtures.h"
@@ -19,7 +20,41 @@ void Put16(std::string& bytes, std::uint16_t value) {
     bytes.push_back(static_cast<char>(value >> 8));
 }
 
+std::uint32_t Get32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16) |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::uint16_t Get16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
 }  // namespace
+
+WavSamples ReadWav(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
+        return {};
+    WavSamples wav;
+    // sox writes an extensible format chunk for some files: its first fields are the same.
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+        const std::size_t length = std::min<std::size_t>(Get32(bytes, at + 4), bytes.size() - at - 8);
+        if (id == "fmt " && length >= 16) {
+            if (Get16(bytes, at + 22) != 16) return {};
+            wav.channels = Get16(bytes, at + 10);
+            wav.rate = static_cast<int>(Get32(bytes, at + 12));
+        } else if (id == "data" && wav.channels > 0) {
+            for (std::size_t i = 0; i + 1 < length; i += 2)
+                wav.samples.push_back(static_cast<std::int16_t>(Get16(bytes, at + 8 + i)));
+            return wav;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return {};
+}
 
 void WriteWav(const std::filesystem::path& path, int channels, int rate, const std::vector<std::int16_t>& samples,
               std::uint32_t claimedDataBytes) {

@@ -13,6 +13,15 @@ namespace fixtures {
 void WriteWav(const std::filesystem::path& path, int channels, int rate, const std::vector<std::int16_t>& samples,
               std::uint32_t claimedDataBytes = 0);
 
+// The samples of a 16-bit PCM WAV, as written by sox, mpg123 or lorimell-sim; empty, with
+// channels 0, when the file is anything else.
+struct WavSamples {
+    int channels = 0;
+    int rate = 0;
+    std::vector<std::int16_t> samples;  // interleaved
+};
+WavSamples ReadWav(const std::filesystem::path& path);
+
 // Stereo frames whose left sample is frame + 1 and right sample its negative, so a mixed
 // value names the frame it came from, and 0 is silence.
 std::vector<std::int16_t> Ramp(int frames);
