@@ -131,7 +131,7 @@ public:
         while (done < frames) {
             if (left_ == 0 && !NextFrame()) break;
             const int count = std::min(frames - done, left_);
-            for (int i = 0; i < count; ++i, ++done, ++at_, --left_) {
+            for (int i = 0; i < count; ++i, ++done, at_ += channels_, --left_) {
                 out[2 * done] = at_[0];
                 out[2 * done + 1] = at_[channels_ - 1];  // mono plays on both sides
             }

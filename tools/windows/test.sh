@@ -13,7 +13,7 @@ root=$PWD
 win=$root/${1:-build-win64}
 linux=$root/${2:-build}
 
-tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip bc python3
+tools/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick unzip bc python3 lame sox mpg123
 [ -x "$linux/tools/lorimell-sim" ] && [ -x "$linux/tools/course/lorimell-course" ] ||
   cmake --build "$linux" -j"$(nproc)" --target lorimell-sim lorimell-course
 
@@ -236,12 +236,17 @@ while read -r program; do
 done <"$win/portable-tests.txt"
 
 # The bad-data table (missing, cut-short and wrong-format files, hostile courses) through
-# lorimell-sim.exe: the same rows and checks as the Linux suite's bad_data_test.
+# lorimell-sim.exe: the same rows and checks as the Linux suite's bad_data_test, and the sound
+# table likewise.
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$sim_win" >"$win/wine-lorimell-sim"
 chmod +x "$win/wine-lorimell-sim"
 cmake -S "$root" -B "$linux" -DLORIMELL_WINE_SIM="$win/wine-lorimell-sim" >/dev/null
-cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine >/dev/null
+cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine reference_sound_test_wine >/dev/null
 check "bad data through lorimell-sim.exe" "$linux/tests/hardening/bad_data_test_wine" --gtest_brief=1
+# Every kind of sound file through lorimell-sim.exe, against mpg123's and sox's readings; only
+# the tests that run the game (the rest decode in the Linux test program itself).
+check "every kind of sound through lorimell-sim.exe as mpg123 and sox hear it" \
+  "$linux/tests/platform/audio/reference_sound_test_wine" --gtest_brief=1 --gtest_filter='*TheGame*:*Sides*'
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
