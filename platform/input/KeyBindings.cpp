@@ -8,7 +8,7 @@
 namespace kit::input {
 
 KeyBindings DefaultBindings() {
-    return {{{kKeyLeft, kKeyNumPad4}, {kKeyRight, kKeyNumPad6}, {kKeyUp}, {kKeyDown}, {kKeyEnter}}};
+    return {{{kKeyLeft, kKeyNumPad4}, {kKeyRight, kKeyNumPad6}, {kKeyUp}, {kKeyDown}, {kKeyEnter, kKeyNumPadEnter}}};
 }
 
 int ActionOfGameKey(int keyCode) {

@@ -24,7 +24,8 @@ constexpr std::array<int, kActionCount> kActionKeys = {kKeyLeft, kKeyRight, kKey
 // The key codes bound to each action, in action order.
 using KeyBindings = std::array<std::vector<int>, kActionCount>;
 
-// Today's keys: the arrows, keypad 4 and 6 beside Left and Right, and Enter.
+// The arrows, keypad 4 and 6 beside Left and Right, and Enter with the keypad's Enter: a
+// player on the keypad walks and confirms without leaving it.
 KeyBindings DefaultBindings();
 
 // The action whose game key code this is, or -1.

@@ -210,7 +210,8 @@ struct DamagedFile {
 void PrintTo(const DamagedFile& c, std::ostream* out) { *out << c.name; }
 
 constexpr char kBinary[] = "\x01\xff\xfe music\n\0\0 7\nmusic 30\n";
-const std::string kDefaultKeys = "left Left, Keypad 4\nright Right, Keypad 6\nup Up\ndown Down\nok Return\n";
+const std::string kDefaultKeys =
+    "left Left, Keypad 4\nright Right, Keypad 6\nup Up\ndown Down\nok Return, Keypad Enter\n";
 
 class DamagedSettingsFile : public SettingsRun, public ::testing::WithParamInterface<DamagedFile> {};
 
@@ -232,12 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"Words", "music 80\nthis is not a setting\neffects 60\n", "music 70\neffects 60\n" + kDefaultKeys},
         DamagedFile{"AbsurdVolume", "music 250\neffects 40\n", "music 90\neffects 40\n" + kDefaultKeys},
         DamagedFile{"NotAStep", "music 55\neffects -10\nright A\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright A\nup Up\ndown Down\nok Return\n"},
+                    "music 90\neffects 100\nleft Left, Keypad 4\nright A\nup Up\ndown Down\nok Return, Keypad Enter\n"},
         DamagedFile{"NoValue", "music\neffects 30\n", "music 90\neffects 30\n" + kDefaultKeys},
         DamagedFile{"UnknownKey", "left Left, Banana\nright D\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright D\nup Up\ndown Down\nok Return\n"},
+                    "music 90\neffects 100\nleft Left, Keypad 4\nright D\nup Up\ndown Down\nok Return, Keypad Enter\n"},
         DamagedFile{"UnbindableKeys", "ok Escape\nup F1\ndown F11\nright W\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright W\nup Up\ndown Down\nok Return\n"},
+                    "music 90\neffects 100\nleft Left, Keypad 4\nright W\nup Up\ndown Down\nok Return, Keypad Enter\n"},
         DamagedFile{"Binary", std::string(kBinary, sizeof kBinary - 1), "music 20\neffects 100\n" + kDefaultKeys},
         DamagedFile{"WindowLinesAndCrLf", "fullscreen 1\r\nwidth 640\r\nmusic 40\r\n",
                     "music 30\neffects 100\n" + kDefaultKeys},

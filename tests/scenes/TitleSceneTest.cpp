@@ -53,6 +53,13 @@ TEST_F(TitleScene, HeldDownMovesOnceAndEnterActsAsALevel) {
     EXPECT_TRUE(TraceAt(run, 24, "stop").empty());  // the title music goes on
 }
 
+// The keypad's Enter chooses as Enter does, the keypad's 4 and 6 walking beside the arrows.
+TEST_F(TitleScene, TheKeypadsEnterChoosesToo) {
+    const auto run = RunSim(dir_.path(), "3 kpenter\n4\n", 5);
+    EXPECT_EQ(TraceAt(run, 3, "title.mp3"), (std::vector<std::string>{"stop data/bgm/title.mp3"}));
+    EXPECT_EQ(TraceAt(run, 3, "decision"), (std::vector<std::string>{"start data/sound/decision.mp3 1 1"}));
+}
+
 // A key pressed and released between two passes ("tap") counts in the next pass, once.
 TEST_F(TitleScene, TappedKeysAreNeverLost) {
     auto run = RunSim(dir_.path(), "3 tap enter\n", 5);
