@@ -6,12 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # What only the tests, benchmarks and fuzzers need: GoogleTest, Google Benchmark and the SDL
 # libraries it compares against, a virtual display and its tools, a fallback font, clang's libFuzzer,
-# and the encoders the sound tests make their fixtures with.
+# the encoders the sound tests make their fixtures with, and fontconfig's fc-match, which names the
+# font file the text tests hand ImageMagick.
 tools/install-packages.sh \
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev \
   xvfb xdotool x11-utils imagemagick evilwm fonts-dejavu-core \
   clang-14 libclang-rt-14-dev \
-  lame sox libsox-fmt-mp3 mpg123
+  lame sox libsox-fmt-mp3 mpg123 fontconfig
 tools/setup.sh build -DLORIMELL_TESTS=ON -DLORIMELL_BENCH=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -3,13 +3,16 @@
 // Fonts and texts: the 40-font limit, widths from glyph advances, drawing and its cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "GraphicsFixture.h"
 #include "platform/Platform.h"
+#include "tests/support/Processes.h"
 
 namespace kit::test {
 namespace {
@@ -72,6 +75,80 @@ TEST_F(Text, WidthIsTheSumOfAdvancesOfTheGivenBytes) {
     EXPECT_LT(GetTextWidthToHandle("GAME", 4, font, 0), GetTextWidthToHandle("GAME START", 10, font, 0));
     const FontHandle small = CreateFontToHandle(kFace, -1, -1, 19, -1, -1, 0, -1);
     EXPECT_LT(GetTextWidthToHandle(text, 10, small, 0), GetTextWidthToHandle(text, 10, font, 0));
+}
+
+// The font file the kit draws with, as fontconfig's own fc-match names it: the game's face when
+// it is installed, else the machine's sans-serif.
+std::string FontFileOfTheMachine() {
+    const std::string family = fixtures::Output("fc-match -f '%{family}' 'RocknRoll One'");
+    return fixtures::Output(std::string("fc-match -f '%{file}' ") +
+                            (family.rfind("RocknRoll One", 0) == 0 ? "'RocknRoll One'" : "sans-serif"));
+}
+
+// Widths as ImageMagick's FreeType text measures them: at 72 dpi a point size is a pixel size,
+// and its "width" is the sum of the glyphs' hinted advances (a label drops leading blanks).
+int ImageMagickWidth(const std::string& file, int pixels, const std::string& text) {
+    const std::string metrics =
+        fixtures::Output("convert -density 72 -pointsize " + std::to_string(pixels) + " -font '" + file +
+                         "' -debug annotate 'label:" + text + "' null: 2>&1");
+    const std::size_t at = metrics.find("; width: ");
+    return at == std::string::npos ? -1 : std::stoi(metrics.substr(at + 9));
+}
+
+TEST_F(Text, WidthsAreThoseImageMagickMeasuresWithTheSameFont) {
+    const std::string file = FontFileOfTheMachine();
+    ASSERT_FALSE(file.empty()) << "fc-match found no font";
+    const FontHandle menu = Menu();
+    const FontHandle small = CreateFontToHandle(kFace, -1, -1, 19, -1, -1, 0, -1);  // 16 pixels
+    const struct {
+        FontHandle font;
+        int pixels;
+        const char* text;
+    } rows[] = {{menu, 30, "A"},  {menu, 30, "GAME START"}, {menu, 30, "EXTRA START"}, {menu, 30, "EXIT"},
+                {small, 16, "7"}, {small, 16, "7 Apples"},  {small, 16, "WAVE"}};
+    for (const auto& row : rows) {
+        const int expected = ImageMagickWidth(file, row.pixels, row.text);
+        ASSERT_GT(expected, 0) << row.text;
+        EXPECT_EQ(GetTextWidthToHandle(row.text, static_cast<int>(std::strlen(row.text)), row.font, 0), expected)
+            << row.text << " at " << row.pixels;
+    }
+}
+
+// The box of the pixels a text lights, as x, y, width and height; ImageMagick's "%@" of the
+// label it draws in white on black with the same font.
+struct InkBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+InkBox ImageMagickInk(const std::string& file, int pixels, const std::string& text) {
+    InkBox box;
+    const std::string geometry =
+        fixtures::Output("convert -density 72 -pointsize " + std::to_string(pixels) + " -font '" + file +
+                         "' -background black -fill white 'label:" + text + "' -format '%@' info:");
+    std::sscanf(geometry.c_str(), "%dx%d+%d+%d", &box.width, &box.height, &box.x, &box.y);
+    return box;
+}
+
+TEST_F(Text, DrawnLettersCoverTheBoxImageMagickDrawsThemIn) {
+    const std::string file = FontFileOfTheMachine();
+    const FontHandle plain = CreateFontToHandle(kFace, 30, -1, 0, -1, -1, 0, -1);  // no edge
+    for (const char* text : {"A", "GAME START", "EXIT", "7 Apples"}) {
+        const std::vector<std::uint32_t> pixels = DrawnAlone(0, 0, text, 0xFFFFFF, plain, 0);
+        int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
+                if (pixels[static_cast<std::size_t>(y) * kScreenWidth + x] != 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        const InkBox expected = ImageMagickInk(file, 30, text);
+        ASSERT_GT(expected.width, 0) << text;
+        // Two rasterisers of one outline may differ in a faint pixel at an edge, never by more.
+        EXPECT_NEAR(left, expected.x, 1) << text;
+        EXPECT_NEAR(top, expected.y, 1) << text;
+        EXPECT_NEAR(right - left + 1, expected.width, 1) << text;
+        EXPECT_NEAR(bottom - top + 1, expected.height, 1) << text;
+    }
 }
 
 TEST_F(Text, DrawsTheArrowInsideItsBoxWithTheEdgeColour) {
