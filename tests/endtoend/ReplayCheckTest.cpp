@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/replay/Fnv1a.h"
 #include "platform/replay/ReplayFile.h"
@@ -32,7 +33,23 @@ std::string HashOf(const std::string& text) {
     return kit::replay::HashText(kit::replay::Fnv1a(bytes, text.size()));
 }
 
-std::string CourseHash() { return HashOf(kCourse); }
+// The course's and the start frame's fingerprints, worked out apart from the game: FNV-1a 64
+// (offset cbf29ce484222325, prime 100000001b3) in three lines of Python, which give the
+// published values for "", "a" and "foobar" as well.
+const std::string kCourseHash = "fnv1a64:b222c04c20ed9c4d";
+const std::string kStartFrame9300 = "9300\r\n";
+const std::string kStartFrame9300Hash = "fnv1a64:a63180e82e7001be";
+
+std::string CourseHash() { return kCourseHash; }
+
+TEST(ReplayHash, IsFnv1a64AsPublished) {
+    const std::pair<std::string, std::string> rows[] = {{"", "fnv1a64:cbf29ce484222325"},
+                                                        {"a", "fnv1a64:af63dc4c8601ec8c"},
+                                                        {"foobar", "fnv1a64:85944171f73967e8"},
+                                                        {kCourse, kCourseHash},
+                                                        {kStartFrame9300, kStartFrame9300Hash}};
+    for (const auto& [text, hash] : rows) EXPECT_EQ(HashOf(text), hash) << text;
+}
 
 void WriteGame(const fs::path& dir) {
     fixtures::WriteGameData(dir);
@@ -114,11 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayCheckCleared, ARunQuitOnTheClosingTextsIsCleared) {
     fixtures::TempDir game;
     WriteGame(game.path());
-    const std::string startFrame = "9300\r\n";
-    fixtures::WriteFile(game / "StartFrame.txt", startFrame);
+    fixtures::WriteFile(game / "StartFrame.txt", kStartFrame9300);
     const fs::path replay = fixtures::TempFile("cleared.txt");
     fixtures::WriteFile(
-        replay, Header(1, CourseHash(), "9300 from StartFrame.txt " + HashOf(startFrame), "cleared at pass 1500") +
+        replay, Header(1, CourseHash(), "9300 from StartFrame.txt " + kStartFrame9300Hash, "cleared at pass 1500") +
                     "1 enter\n2\n1500 escape\n# end of replay\n");
     const fixtures::Printed out = Check(game.path(), replay);
     EXPECT_EQ(out.exitCode, 0) << out.text;
