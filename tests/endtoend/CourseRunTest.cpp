@@ -56,7 +56,8 @@ bool IsPlainGround(const std::filesystem::path& shot) {
 struct PlayThrough {
     fixtures::SimRun run;
     bool badgeShown = false;     // something is drawn over the ground where the extra badge goes
-    int apples = 0;              // in the course file
+    int apples = 0;              // in the course file, as the course tool reads it
+    int appleLines = 0;          // its "a" and "e" lines, as grep counts them
     bool markerWritten = false;  // the unlock marker exists, emptied by the ending
 };
 
@@ -70,6 +71,9 @@ PlayThrough Play(const ShippedRun& course) {
     Course loaded;
     EXPECT_TRUE(LoadCourse((dir / "data" / course.file).string(), loaded));
     play.apples = static_cast<int>(loaded.events.appleEvents.size());
+    // Counted apart from the game's reader, which the course tool shares.
+    play.appleLines =
+        std::stoi("0" + fixtures::Output("grep -c '^[ae],' '" + (dir / "data" / course.file).string() + "'"));
     const std::string script = SolvedScript(dir / "data" / course.file, course.extraCourse);
     EXPECT_FALSE(script.empty());
     play.run = fixtures::RunSim(dir.path(), script, 10720, {"--shot", "100:" + (dir / "stage.png").string()});
@@ -97,6 +101,7 @@ TEST_P(CourseRun, GoesFromTheTitleThroughTheEndingBackToTheTitle) {
     // Every apple of this course is caught, which also tells the two courses apart.
     EXPECT_GT(play.apples, 100);
     EXPECT_EQ(fixtures::CountTrace(run, "start data/sound/item_get.wav 1 1"), play.apples);
+    EXPECT_EQ(fixtures::CountTrace(run, "start data/sound/item_get.wav 1 1"), play.appleLines);
     EXPECT_EQ(fixtures::CountTrace(run, "miss.wav 1 1"), 0);
 
     // The clear at stage frame 9380 and the ending music at 9680, two passes on.
