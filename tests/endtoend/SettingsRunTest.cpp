@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/Processes.h"
 #include "tests/support/RowName.h"
 #include "tests/support/SimRun.h"
 
@@ -116,6 +118,28 @@ TEST_F(SettingsRun, VolumesScaleMusicAndEffectsApartAndFullVolumeIsTheMixOfToday
         for (std::size_t i = 0; i < alone.size(); ++i) off += std::abs(alone[i] - half.full[i] / 4) > 1 ? 1 : 0;
         EXPECT_EQ(off, 0) << half.settings << "a quarter of the full part";
         EXPECT_FALSE(Silent(alone)) << half.settings;
+    }
+}
+
+// The title music alone (every sample of its fixture is 1000) at each music volume, as sox reads
+// the runner's WAV: its lowest and highest sample are 1000 x (percent / 100)^2.
+TEST_F(SettingsRun, TheMusicLevelIsTheOneSoxReads) {
+    const struct {
+        const char* settings;
+        int level;
+    } rows[] = {{"effects 0\n", 1000},
+                {"music 80\neffects 0\n", 640},  // 1000 x 0.64
+                {"music 50\neffects 0\n", 250},
+                {"music 10\neffects 0\n", 10}};
+    for (const auto& row : rows) {
+        Audio("", 30, std::string(row.settings));
+        const std::string stats = fixtures::Output("sox '" + (out_ / "audio.wav").string() + "' -n stats 2>&1");
+        for (const char* field : {"Min level", "Max level"}) {
+            const std::size_t at = stats.find(field);
+            ASSERT_NE(at, std::string::npos) << stats;
+            const double level = std::stod(stats.substr(at + std::strlen(field))) * 32768.0;
+            EXPECT_NEAR(level, row.level, 1.0) << row.settings << field;
+        }
     }
 }
 
