@@ -5,6 +5,7 @@
 
 #include "bench/BenchData.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/text/Text.h"
 
 namespace bench {
 namespace {
@@ -18,8 +19,9 @@ GraphHandle Load(const char* relative) {
 }  // namespace
 
 KitStage::KitStage() {
-    // Only the drawing module (fonts and back buffer) is needed, not a window or sound.
-    if (!kit::graphics::Init()) Fail("the kit found no font");
+    // Only the drawing and text rooms (back buffer and fonts) are needed, not a window or sound.
+    kit::graphics::Init();
+    if (!kit::text::Init()) Fail("the kit found no font");
     apple_ = Load("data/image/apple.png");
     cloud_ = Load("data/image/cloud.png");
     girl_ = Load("data/image/lorimell_right.png");

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/BenchData.h"
-#include "platform/graphics/FontFile.h"
+#include "platform/text/FontFile.h"
 
 namespace bench {
 namespace {
@@ -52,7 +52,7 @@ TTF_Font* OpenFont(int outline) {
 }  // namespace
 
 const char* GameFontFile() {
-    static const std::string file = kit::graphics::FindTextFontFile();
+    static const std::string file = kit::text::FindTextFontFile();
     if (file.empty()) Fail("no font file found");
     return file.c_str();
 }

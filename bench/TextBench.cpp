@@ -11,6 +11,7 @@
 #include "bench/SdlStage.h"
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ const SDL_Color kBlack{0, 0, 0, 255};
 
 FontHandle KitFont() {
     static const FontHandle font = [] {
-        if (!kit::graphics::Init()) bench::Fail("the kit found no font");
+        kit::graphics::Init();
+        if (!kit::text::Init()) bench::Fail("the kit found no font");
         const FontHandle f = CreateFontToHandle("pop", kSize, -1, 19, -1, kEdge, 0, -1);
         if (f == -1) bench::Fail("the kit cannot create a font");
         return f;

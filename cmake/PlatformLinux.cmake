@@ -15,7 +15,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/FileWritingPosix.cpp
   ${room}/files/RegularFilePosix.cpp
-  ${room}/graphics/FontFileFontconfig.cpp
+  ${room}/text/FontFileFontconfig.cpp
   ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryPosix.cpp
   ${room}/lifecycle/BackendChoiceDesktop.cpp

@@ -15,7 +15,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileIdentityPosix.cpp
   ${room}/files/FileWritingPosix.cpp
   ${room}/files/RegularFilePosix.cpp
-  ${room}/graphics/FontFileWeb.cpp
+  ${room}/text/FontFileWeb.cpp
   ${room}/graphics/ScreenOrderCanvas.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
   ${room}/lifecycle/BackendChoicePage.cpp

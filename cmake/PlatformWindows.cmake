@@ -48,7 +48,7 @@ target_sources(kit PRIVATE
   ${room}/files/FileWritingWindows.cpp
   ${room}/files/RegularFileWindows.cpp
   ${room}/files/WidePathWindows.cpp
-  ${room}/graphics/FontFileWindows.cpp
+  ${room}/text/FontFileWindows.cpp
   ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryWindows.cpp
   ${room}/lifecycle/BackendChoiceDesktop.cpp

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundCache.h"
+#include "platform/core/RunListener.h"
 #include "platform/core/Trace.h"
 
 using kit::audio::DeviceLock;
@@ -62,7 +63,14 @@ int ReleaseSound(SoundHandle sound) {
 int StartSound(SoundHandle sound, int playType, int fromStart) {
     if (playType != kPlayOnce && playType != kPlayLoop) return -1;
     const std::string details = ' ' + std::to_string(playType) + ' ' + std::to_string(fromStart);
-    return ChangeSound(sound, "start", details, [&](Sound& s) { s.Start(playType == kPlayLoop, fromStart != 0); });
+    std::string path;
+    const int result = ChangeSound(sound, "start", details, [&](Sound& s) {
+        s.Start(playType == kPlayLoop, fromStart != 0);
+        path = s.Path();
+    });
+    if (kit::RunListener* listener = kit::CurrentRunListener(); listener && result == 0)
+        listener->SoundStarted(path.c_str());
+    return result;
 }
 
 int StopSound(SoundHandle sound) {

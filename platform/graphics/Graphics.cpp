@@ -6,34 +6,26 @@
 #include <algorithm>
 
 #include "platform/graphics/Drawing.h"
-#include "platform/graphics/Fonts.h"
 #include "platform/graphics/FrameList.h"
-#include "platform/graphics/ScreenLog.h"
-#include "platform/graphics/Text.h"
 
 namespace kit::graphics {
 
-bool Init() {
+void Init() {
     // Made here rather than at the first draw: touching its 1.2 MB for the first time costs
     // milliseconds on some systems, which belong to start-up, not to the title's first frame.
     BackBuffer();
-    return InitFonts();
 }
 
 void Shutdown() {
     ForgetFrameLists();
-    ClearTexts();
-    ClearScreenLog();
-    ShutdownFonts();
     ReleaseAllPictures();
 }
 
-void ComposeFrame(std::uint32_t* out, int pitchPixels) {
+void CopyBackBuffer(std::uint32_t* out, int pitchPixels) {
     const Image& back = BackBufferToRead();
     for (int y = 0; y < back.height; ++y)
         std::copy_n(back.pixels.data() + static_cast<std::ptrdiff_t>(y) * back.width, back.width,
                     out + static_cast<std::ptrdiff_t>(y) * pitchPixels);
-    DrawScreenLog(Canvas{out, kScreenWidth, kScreenHeight, pitchPixels});
 }
 
 }  // namespace kit::graphics

@@ -9,8 +9,8 @@
 
 namespace kit::graphics {
 
-bool Init();      // fonts and the back buffer; false when text cannot be set up
-void Shutdown();  // releases every picture and font
+void Init();      // the back buffer
+void Shutdown();  // releases every picture
 // 640x480, persistent, never cleared by the kit, with everything drawn so far on it. A caller
 // that only reads it takes BackBufferToRead(): after BackBuffer() the next frame is drawn whole,
 // as its pixels may have changed (FrameList.h).
@@ -29,8 +29,8 @@ struct ScreenRect {
 // Around every pixel of the back buffer that may have changed since the last call (all of them
 // at the first), for a screen that keeps the last frame it was given. Reading draws what is held.
 ScreenRect TakeChangedRect();
-// The frame as presented: the back buffer with the on-screen log drawn over it.
-// `out` has kScreenWidth x kScreenHeight pixels; rows are `pitchPixels` apart.
-void ComposeFrame(std::uint32_t* out, int pitchPixels);
+// The back buffer as it stands into `out`, of kScreenWidth x kScreenHeight pixels with rows
+// `pitchPixels` apart.
+void CopyBackBuffer(std::uint32_t* out, int pitchPixels);
 
 }  // namespace kit::graphics

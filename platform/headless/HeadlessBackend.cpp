@@ -21,11 +21,12 @@
 #include "platform/core/TraceSink.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/headless/FrameFiles.h"
-#include "platform/headless/InputScript.h"
 #include "platform/headless/ResidentMemory.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/screens/SettingsScreen.h"
 #include "platform/settings/PlayerSettings.h"
-#include "platform/settings/SettingsScreen.h"
+#include "platform/text/ScreenLog.h"
 
 namespace kit {
 namespace {
@@ -64,7 +65,7 @@ private:
     void Show(const std::function<void(std::uint32_t*, int)>& compose);
 
     bool fullScreen_ = false;  // no window to fill: the settings screen's row only shows the choice
-    settings::SettingsScreen screen_{{[this] { return fullScreen_; }, [this] { fullScreen_ = !fullScreen_; }}};
+    screens::SettingsScreen screen_{{[this] { return fullScreen_; }, [this] { fullScreen_ = !fullScreen_; }}};
     std::vector<std::int16_t> mix_ =
         std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     std::vector<std::uint32_t> frame_ =
@@ -129,7 +130,7 @@ bool HeadlessBackend::ReadScriptPass() {
 }
 
 void HeadlessBackend::Present() {
-    Show([](std::uint32_t* out, int pitch) { graphics::ComposeFrame(out, pitch); });
+    Show([](std::uint32_t* out, int pitch) { text::ComposeFrame(out, pitch); });
 }
 
 void HeadlessBackend::Show(const std::function<void(std::uint32_t*, int)>& compose) {

@@ -9,11 +9,12 @@
 #include "platform/core/Backend.h"
 #include "platform/files/DataFiles.h"
 #include "platform/files/StartupYield.h"
-#include "platform/graphics/FontFaces.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PictureCache.h"
 #include "platform/lifecycle/BackendChoice.h"
 #include "platform/replay/Recorder.h"
+#include "platform/text/FontFaces.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ int InitPlatform() {
     std::unique_ptr<kit::Backend> backend = kit::MakeBackend();
     // Without fonts the game still runs; its texts are simply missing.
     kit::graphics::Init();
+    kit::text::Init();
     kit::YieldDuringStartup();
     if (!backend->Init()) {
         kit::graphics::Shutdown();
+        kit::text::Shutdown();
         return -1;
     }
     Current() = std::move(backend);
@@ -59,7 +62,7 @@ int PumpMessages() {
 
 int PresentFrame() {
     if (!Current()) return -1;
-    kit::graphics::OpenSpareFontFace();
+    kit::text::OpenSpareFontFace();
     Current()->Present();
     return 0;
 }
@@ -69,6 +72,7 @@ int EndPlatform() {
     kit::replay::ProgramEnding();
     kit::audio::Shutdown();
     kit::graphics::Shutdown();
+    kit::text::Shutdown();
     kit::CloseAllDataFiles();
     Current()->Shutdown();
     Current().reset();

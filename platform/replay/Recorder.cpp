@@ -5,7 +5,8 @@
 // game-over screen loads it), when the title picture is loaded during a run (only the
 // ending's return does that), or when the program ends (Escape, a closed window). A run is
 // cleared once the game looks for the unlock marker during it: only the ending's closing
-// texts do, to write it. The first pass of the replay is the title's choice of the course;
+// texts do, to write it. An apple is caught when the catch sound starts: only a catch starts it.
+// The first pass of the replay is the title's choice of the course;
 // the run's passes follow from 2 on.
 #include "platform/replay/Recorder.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kGameOverPicture = "data/image/GameOver.png";
 constexpr const char* kTitlePicture = "data/image/title.png";
+constexpr const char* kCatchSound = "data/sound/item_get.wav";
 constexpr const char* kCourseFiles[][2] = {{"data/NormalEventList.txt", "normal"},
                                            {"data/ExtraEventList.txt", "extra"}};
 
@@ -39,6 +41,7 @@ struct Run {
     KeySet keys{};
     int pad = 0;
     bool cleared = false;
+    long long apples = 0;
     std::optional<RunEnd> ending;  // seen during the pass, taken at its end
 };
 
@@ -69,6 +72,9 @@ public:
     void PictureLoaded(const char* path) override;
     void PictureDrawn(int x, int y) override {
         if (run_) shown_ = Fnv1aInt(y, Fnv1aInt(x, shown_));
+    }
+    void SoundStarted(const char* path) override {
+        if (run_ && std::strcmp(path, kCatchSound) == 0) ++run_->apples;
     }
     void PumpStarting() {
         if (passRunning_) EndPass();
@@ -162,6 +168,7 @@ void Recorder::ProgramEnding() {
 void Recorder::Finish(RunEnd end) {
     run_->header.end = run_->cleared ? RunEnd::Cleared : end;
     run_->header.endPass = RunPass();
+    run_->header.apples = run_->apples;
     FinishedRun finished{run_->header,
                          ReplayHeaderText(run_->header) + run_->body + kReplayClosingLine + std::string("\n")};
     run_.reset();

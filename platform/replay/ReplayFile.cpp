@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/files/TextLines.h"
-#include "platform/headless/InputScript.h"
+#include "platform/input/InputScript.h"
 
 namespace kit::replay {
 namespace {
@@ -94,6 +94,10 @@ bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<st
         ok = ParseStartFrame(words, header);
     } else if (name == "end") {
         ok = ParseEnd(words, header);
+    } else if (name == "apples") {
+        long long apples = 0;
+        ok = words.size() == 1 && ParseNumber(words[0], &apples) && apples >= 0 && apples <= kMaxReplayPasses;
+        if (ok) header->apples = apples;
     }
     if (ok) seen->emplace_back(name);
     return ok;
@@ -133,7 +137,7 @@ std::string ShownComment(std::uint64_t shown) {
 }
 
 std::string ReplayHeaderText(const ReplayHeader& header) {
-    std::string text = kFirstLine + std::to_string(kReplayFormat) + "\n";
+    std::string text = kFirstLine + std::to_string(header.apples ? kReplayFormat : 1) + "\n";
     text += "# game: " + header.game + "\n";
     text += "# course: " + header.course + " " + header.courseFile + " " + HashText(header.courseHash) + "\n";
     text += "# start frame: " +
@@ -143,6 +147,7 @@ std::string ReplayHeaderText(const ReplayHeader& header) {
             "\n";
     text += "# date: " + header.date + "\n";
     text += "# end: " + std::string(RunEndName(header.end)) + " at pass " + std::to_string(header.endPass) + "\n";
+    if (header.apples) text += "# apples: " + std::to_string(*header.apples) + "\n";
     return text;
 }
 
@@ -190,10 +195,13 @@ ReplayReading ReadReplay(const std::string& text) {
         replay.shown[pass] = shown;
     }
     std::sort(seen.begin(), seen.end());
-    if (seen.size() != 5 || std::adjacent_find(seen.begin(), seen.end()) != seen.end())
-        return Refuse(ReplayTrouble::Damaged,
-                      "damaged replay: its header needs game, course, start frame, date and "
-                      "end, each once");
+    const bool applesSeen = std::find(seen.begin(), seen.end(), "apples") != seen.end();
+    if (seen.size() != (format >= 2 ? 6u : 5u) || applesSeen != (format >= 2) ||
+        std::adjacent_find(seen.begin(), seen.end()) != seen.end())
+        return Refuse(ReplayTrouble::Damaged, format >= 2 ? "damaged replay: its header needs game, course, start "
+                                                            "frame, date, end and apples, each once"
+                                                          : "damaged replay: its header needs game, course, start "
+                                                            "frame, date and end, each once");
     if (last != kReplayClosingLine)
         return Refuse(ReplayTrouble::Damaged,
                       "damaged replay: cut short (no '" + std::string(kReplayClosingLine) + "' at its end)");

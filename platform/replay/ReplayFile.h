@@ -11,7 +11,8 @@
 
 namespace kit::replay {
 
-inline constexpr int kReplayFormat = 1;
+// Format 2 adds the apples caught; a format-1 file still plays, its apples unknown.
+inline constexpr int kReplayFormat = 2;
 // Beyond these a file is no replay this game wrote (about 50 hours of passes).
 inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
 inline constexpr long long kMaxReplayPasses = 10'000'000;
@@ -27,7 +28,8 @@ struct ReplayHeader {
     long long startFrame = 0;                     // the file's first number, for the reader
     std::string date;                             // UTC, "2026-12-14 21:30:00"
     RunEnd end = RunEnd::Quit;
-    long long endPass = 0;  // the pass of the script at which the run ended
+    long long endPass = 0;            // the pass of the script at which the run ended
+    std::optional<long long> apples;  // caught during the run; none in a format-1 file
 };
 
 struct Replay {

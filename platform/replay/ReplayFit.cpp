@@ -29,20 +29,34 @@ long long StartFrameOfFile(const char* path) {
     return std::strtoll(reinterpret_cast<const char*>(bytes.data()), nullptr, 10);
 }
 
-std::string MisfitOfFolder(const ReplayHeader& header) {
+Misfit FolderMisfit(const ReplayHeader& header) {
     const std::optional<std::uint64_t> course = HashOfFile(header.courseFile.c_str());
-    if (!course) return "this folder has no " + header.courseFile + ", the replay's course";
-    if (*course != header.courseHash)
-        return "the replay belongs to another course file (" + header.courseFile + " is " + HashText(*course) +
-               " here, " + HashText(header.courseHash) + " in the replay)";
-    const std::optional<std::uint64_t> startFrame = HashOfFile(kStartFramePath);
-    if (startFrame != header.startFrameHash)
-        return header.startFrameHash
-                   ? std::string("the replay starts at frame ") + std::to_string(header.startFrame) +
-                         ": it needs its own " + kStartFramePath + " in this folder"
-                   : std::string("the replay starts at the beginning: move ") + kStartFramePath + " out of this folder";
-    if (header.course == "extra" && !HashOfFile(kUnlockMarkerPath))
-        return std::string("the extra course opens only with ") + kUnlockMarkerPath + " in this folder";
+    if (!course) return Misfit::NoCourse;
+    if (*course != header.courseHash) return Misfit::OtherCourse;
+    if (HashOfFile(kStartFramePath) != header.startFrameHash) return Misfit::OtherStartFrame;
+    if (header.course == "extra" && !HashOfFile(kUnlockMarkerPath)) return Misfit::ExtraLocked;
+    return Misfit::None;
+}
+
+std::string MisfitOfFolder(const ReplayHeader& header) {
+    switch (FolderMisfit(header)) {
+        case Misfit::None:
+            break;
+        case Misfit::NoCourse:
+            return "this folder has no " + header.courseFile + ", the replay's course";
+        case Misfit::OtherCourse:
+            return "the replay belongs to another course file (" + header.courseFile + " is " +
+                   HashText(HashOfFile(header.courseFile.c_str()).value_or(0)) + " here, " +
+                   HashText(header.courseHash) + " in the replay)";
+        case Misfit::OtherStartFrame:
+            return header.startFrameHash
+                       ? std::string("the replay starts at frame ") + std::to_string(header.startFrame) +
+                             ": it needs its own " + kStartFramePath + " in this folder"
+                       : std::string("the replay starts at the beginning: move ") + kStartFramePath +
+                             " out of this folder";
+        case Misfit::ExtraLocked:
+            return std::string("the extra course opens only with ") + kUnlockMarkerPath + " in this folder";
+    }
     return "";
 }
 

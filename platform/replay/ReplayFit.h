@@ -21,6 +21,9 @@ std::optional<std::uint64_t> HashOfFile(const char* path);
 // The start-frame file's first number, as far as a reader of the header needs it.
 long long StartFrameOfFile(const char* path);
 
+// What in the working folder keeps it from playing the replay's run, if anything.
+enum class Misfit { None, NoCourse, OtherCourse, OtherStartFrame, ExtraLocked };
+Misfit FolderMisfit(const ReplayHeader& header);
 // Empty when the working folder plays the replay's run; else one line saying what differs.
 std::string MisfitOfFolder(const ReplayHeader& header);
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The replays kept in the folder replays/ beside the unlock marker (the page keeps its own copy
 // of that folder in the browser's storage). Only files of the names this game gives its
-// replays are ever deleted, and never a cleared run.
+// replays are ever deleted, and never a cleared run nor the best run of a course.
 #include "platform/replay/Shelf.h"
 
 #include <algorithm>
@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "platform/files/FileWriting.h"
+#include "platform/replay/KeptRuns.h"
 
 namespace kit::replay {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kShelfFolder = "replays";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -49,13 +48,11 @@ bool IsUnclearedName(std::string_view name) {
 
 void LetOldestGo(const fs::path& folder) {
     std::vector<fs::path> uncleared;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (IsUnclearedName(name) && it->is_regular_file(error)) uncleared.push_back(it->path());
-    }
+    for (const KeptRun& run : ListKeptRuns())
+        if (IsUnclearedName(run.name) && !run.best) uncleared.push_back(folder / run.name);
     if (uncleared.size() <= static_cast<std::size_t>(kKeptRuns)) return;
     std::sort(uncleared.begin(), uncleared.end());
+    std::error_code error;
     for (std::size_t i = 0; i + kKeptRuns < uncleared.size(); ++i) fs::remove(uncleared[i], error);
 }
 

@@ -4,7 +4,7 @@
 // pass, instead of the keyboard and pads; only Escape and closing the window still count.
 #pragma once
 
-#include "platform/headless/InputScript.h"
+#include "platform/input/InputScript.h"
 
 namespace kit {
 

@@ -10,8 +10,8 @@
 
 #include "platform/core/Image.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/ScreenLog.h"
 #include "platform/page/PageBridge.h"
+#include "platform/text/ScreenLog.h"
 #include "platform/window/Screen.h"
 
 namespace kit {
@@ -48,7 +48,7 @@ void Screen::StopVsync() {}
 void Screen::Show(const Compose& compose) {
     // Without the on-screen log the back buffer is the frame, and goes to the canvas as it is:
     // only the part that changed, once the canvas holds the frame before.
-    if (!compose && graphics::IsScreenLogEmpty()) {
+    if (!compose && text::IsScreenLogEmpty()) {
         const Image& back = graphics::BackBufferToRead();
         graphics::ScreenRect changed = graphics::TakeChangedRect();
         if (!state_->canvasHoldsBackBuffer) changed = {0, 0, kScreenWidth, kScreenHeight};
@@ -62,7 +62,7 @@ void Screen::Show(const Compose& compose) {
     if (compose) {
         compose(frame.data(), kScreenWidth);
     } else {
-        graphics::ComposeFrame(frame.data(), kScreenWidth);
+        text::ComposeFrame(frame.data(), kScreenWidth);
     }
     PutFrameOnCanvas(frame.data(), kScreenWidth, kScreenHeight, 0, 0, kScreenWidth, kScreenHeight);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/Image.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/text/ScreenLog.h"
 #include "platform/window/PictureFit.h"
 #include "platform/window/Screen.h"
 
@@ -66,7 +66,7 @@ void Screen::Show(const Compose& compose) {
         if (compose) {
             compose(out, pitch / 4);
         } else {
-            graphics::ComposeFrame(out, pitch / 4);
+            text::ComposeFrame(out, pitch / 4);
         }
         SDL_UnlockTexture(s.texture);
     }

@@ -21,8 +21,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/Pads.h"
+#include "platform/screens/SettingsScreen.h"
 #include "platform/settings/PlayerSettings.h"
-#include "platform/settings/SettingsScreen.h"
 #include "platform/timing/FramePacer.h"
 #include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
@@ -81,7 +81,7 @@ private:
     // While no device is open the frame loop advances the mixer itself, into this.
     std::vector<std::int16_t> silentMix_ =
         std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
-    settings::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
+    screens::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
 };
 
 bool WindowBackend::Init() {

@@ -145,7 +145,7 @@ TEST_F(Drawing, ShutdownReleasesPictures) {
     const GraphHandle picture = Load(PngKind::Rgba, "shutdown.png");
     graphics::Shutdown();
     EXPECT_EQ(DrawPicture(0, 0, picture, 0), -1);
-    ASSERT_TRUE(graphics::Init());
+    graphics::Init();
 }
 
 }  // namespace

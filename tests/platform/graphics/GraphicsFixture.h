@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// A drawing module set up for one test and torn down after it, on a black back buffer.
+// The drawing and text rooms set up for one test and torn down after it, on a black back buffer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,16 +10,21 @@
 
 #include "platform/Platform.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/text/Text.h"
 
 namespace kit::test {
 
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(graphics::Init());
+        graphics::Init();
+        ASSERT_TRUE(text::Init());
         std::fill(Screen().pixels.begin(), Screen().pixels.end(), 0u);
     }
-    void TearDown() override { graphics::Shutdown(); }
+    void TearDown() override {
+        graphics::Shutdown();
+        text::Shutdown();
+    }
 
     static Image& Screen() { return graphics::BackBuffer(); }
     static std::uint32_t Pixel(int x, int y) { return Screen().pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }

@@ -12,6 +12,7 @@
 #include "PngFixture.h"
 #include "platform/Platform.h"
 #include "platform/core/TraceSink.h"
+#include "platform/text/ScreenLog.h"
 
 namespace kit::test {
 namespace {
@@ -20,7 +21,7 @@ class ScreenLog : public GraphicsTest {
 protected:
     static std::vector<std::uint32_t> Compose() {
         std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-        graphics::ComposeFrame(frame.data(), kScreenWidth);
+        text::ComposeFrame(frame.data(), kScreenWidth);
         return frame;
     }
     // Whether anything was drawn over the back buffer in rows [16 line, 16 line + 16).
@@ -83,7 +84,7 @@ TEST_F(ScreenLog, ComposeHonoursThePitch) {
     FillBox(0, 0, 640, 480, 0x123456, 1);
     const int pitch = kScreenWidth + 3;
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(pitch) * kScreenHeight, 0xDEAD);
-    graphics::ComposeFrame(frame.data(), pitch);
+    text::ComposeFrame(frame.data(), pitch);
     EXPECT_EQ(frame[static_cast<std::size_t>(pitch) * 479 + 639], 0x123456u);
     EXPECT_EQ(frame[static_cast<std::size_t>(pitch) * 479 + 640], 0xDEADu);
 }

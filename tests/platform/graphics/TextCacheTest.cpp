@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/graphics/TextCache.h"
+#include "platform/text/TextCache.h"
 
-namespace kit::graphics {
+namespace kit::text {
 namespace {
 
 Image Sized(int pixels) {
@@ -67,4 +67,4 @@ TEST(TextCache, ForgetsAFontsTextsAndReplacesAKey) {
 }
 
 }  // namespace
-}  // namespace kit::graphics
+}  // namespace kit::text

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/graphics/TextComposite.h"
+#include "platform/text/TextComposite.h"
 
-namespace kit::graphics {
+namespace kit::text {
 namespace {
 
 std::uint32_t Reference(std::uint32_t f, std::uint32_t o, Color color, Color edge) {
@@ -47,4 +47,4 @@ TEST(TextComposite, MatchesRoundedMixForEveryCoverage) {
 }
 
 }  // namespace
-}  // namespace kit::graphics
+}  // namespace kit::text

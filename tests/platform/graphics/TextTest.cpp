@@ -12,6 +12,7 @@
 
 #include "GraphicsFixture.h"
 #include "platform/Platform.h"
+#include "platform/text/ScreenLog.h"
 #include "tests/support/Processes.h"
 
 namespace kit::test {
@@ -55,7 +56,7 @@ TEST_F(Text, AtMostFortyFontsLiveAtOnce) {
     // The screen log's font is the kit's own and still draws with every game font taken.
     PrintScreenLog("log");
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
-    graphics::ComposeFrame(frame.data(), kScreenWidth);
+    text::ComposeFrame(frame.data(), kScreenWidth);
     EXPECT_NE(std::count(frame.begin(), frame.end(), 0u), static_cast<std::ptrdiff_t>(frame.size()));
 }
 

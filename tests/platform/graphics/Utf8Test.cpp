@@ -3,7 +3,7 @@
 // Decoding UTF-8 within a byte length.
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace kit {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "platform/headless/InputScript.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/input/KeyMap.h"
 

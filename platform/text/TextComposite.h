@@ -10,7 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Image.h"
 
-namespace kit::graphics {
+namespace kit::text {
 
 // body and rim hold one coverage byte (0..255) per pixel of image (whose size is set).
 // a = f + o(255 - f)/255, and the colour is the mix of body and edge colours weighted by f
@@ -18,4 +18,4 @@ namespace kit::graphics {
 void CompositeText(const std::vector<std::uint8_t>& body, const std::vector<std::uint8_t>& rim, Color color,
                    Color edgeColor, Image* image);
 
-}  // namespace kit::graphics
+}  // namespace kit::text

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The kit's fonts inside the drawing module: lookup by handle and rasterising texts.
+// The kit's fonts inside the text room: lookup by handle and rasterising texts.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Image.h"
 
-namespace kit::graphics {
+namespace kit::text {
 
 class Font;  // the SDL_ttf objects of one kit font, defined in Fonts.cpp
 
@@ -32,4 +32,4 @@ int KitFontCacheId(int size, int edge);
 // is the text's. False for an empty text or when SDL_ttf fails.
 bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out);
 
-}  // namespace kit::graphics
+}  // namespace kit::text

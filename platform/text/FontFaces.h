@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace kit::graphics {
+namespace kit::text {
 
 // Spare faces will be of `file` (SDL_ttf is initialised), read whole now when it is small.
 void StartFontFaces(const std::string& file);
@@ -35,4 +35,4 @@ void ReturnFontFace(TTF_Font* face);
 // Closes every spare (before SDL_ttf is shut down).
 void StopFontFaces();
 
-}  // namespace kit::graphics
+}  // namespace kit::text

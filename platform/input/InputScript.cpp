@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Parsing of the headless runner's input script.
-#include "platform/headless/InputScript.h"
+#include "platform/input/InputScript.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Font file lookup on Windows, which has no fontconfig: the game ships its font beside the
 // executable.
-#include "platform/graphics/FontFile.h"
+#include "platform/text/FontFile.h"
 
 #include <windows.h>
 
 #include <vector>
 
-namespace kit::graphics {
+namespace kit::text {
 
 // UTF-8, since SDL opens files by UTF-8 names through the wide API: the game's folder may
 // have any letters in its name.
@@ -29,4 +29,4 @@ std::string FindTextFontFile() {
     return utf8;
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text

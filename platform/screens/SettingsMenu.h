@@ -9,10 +9,10 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/settings/PlayerSettings.h"
 
-namespace kit::settings {
+namespace kit::screens {
 
-enum class MenuRow { Music, Effects, Keys, FullScreen, RestoreDefaults, Back };
-constexpr int kMenuRows = 6;
+enum class MenuRow { Music, Effects, Keys, FullScreen, RestoreDefaults, Replays, Back };
+constexpr int kMenuRows = 7;
 constexpr int kKeyRows = input::kActionCount + 1;  // the five actions, then "Back"
 
 // The actions pressed this pass (held now, not in the pass before), and a key pressed anew.
@@ -25,16 +25,17 @@ struct MenuInput {
 struct MenuStep {
     bool close = false;
     bool switchFullScreen = false;
+    bool openReplays = false;  // the list of kept runs, which the screen reads from the folder
 };
 
 class SettingsMenu {
 public:
-    explicit SettingsMenu(const PlayerSettings& settings) : settings_(settings) {}
+    explicit SettingsMenu(const settings::PlayerSettings& settings) : settings_(settings) {}
 
     // Changes the settings this menu holds; the caller puts them in use.
     MenuStep Step(const MenuInput& input);
 
-    const PlayerSettings& Settings() const { return settings_; }
+    const settings::PlayerSettings& Settings() const { return settings_; }
     bool OnKeysPage() const { return keysPage_; }
     int Cursor() const { return keysPage_ ? keyCursor_ : cursor_; }
     bool WaitingForKey() const { return waiting_; }
@@ -43,11 +44,11 @@ private:
     MenuStep StepMain(const MenuInput& input);
     MenuStep StepKeys(const MenuInput& input);
 
-    PlayerSettings settings_;
+    settings::PlayerSettings settings_;
     int cursor_ = 0;
     int keyCursor_ = 0;
     bool keysPage_ = false;
     bool waiting_ = false;
 };
 
-}  // namespace kit::settings
+}  // namespace kit::screens

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The text drawing operations and the shared cache of rasterised texts.
-#include "platform/graphics/Text.h"
+#include "platform/text/Text.h"
 
 #include "platform/files/StartupYield.h"
 #include "platform/graphics/Drawing.h"
-#include "platform/graphics/Fonts.h"
 #include "platform/graphics/FrameList.h"
-#include "platform/graphics/Printf.h"
-#include "platform/graphics/TextCache.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/Printf.h"
+#include "platform/text/ScreenLog.h"
+#include "platform/text/TextCache.h"
 
-namespace kit::graphics {
+namespace kit::text {
 namespace {
 
 // Far more than the texts of one screen (the log's 30 lines included), and small enough
@@ -25,6 +26,14 @@ TextCache& Cache() {
 
 }  // namespace
 
+bool Init() { return InitFonts(); }
+
+void Shutdown() {
+    ClearTexts();
+    ClearScreenLog();
+    ShutdownFonts();
+}
+
 std::shared_ptr<const Image> TextImage(int cacheFont, const Font& font, const std::string& text, Color color,
                                        Color edgeColor) {
     const TextKey key{cacheFont, color & 0xFFFFFFu, edgeColor & 0xFFFFFFu, text};
@@ -34,38 +43,38 @@ std::shared_ptr<const Image> TextImage(int cacheFont, const Font& font, const st
     return Cache().Insert(key, std::move(rendered));
 }
 
-void DrawText(const Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text, Color color,
-              Color edgeColor, Blend blend) {
+void DrawText(const graphics::Canvas& canvas, int x, int y, int cacheFont, const Font& font, const std::string& text,
+              Color color, Color edgeColor, graphics::Blend blend) {
     if (const std::shared_ptr<const Image> image = TextImage(cacheFont, font, text, color, edgeColor))
-        DrawImage(canvas, x, y, *image, true, blend);
+        graphics::DrawImage(canvas, x, y, *image, true, blend);
 }
 
 void ForgetTexts(int cacheFont) { Cache().Forget(cacheFont); }
 
 void ClearTexts() { Cache().Clear(); }
 
-}  // namespace kit::graphics
+}  // namespace kit::text
 
 int DrawTextToHandle(int x, int y, const char* text, Color color, FontHandle font, Color edgeColor, int /*vertical*/) {
-    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    const kit::text::Font* f = kit::text::FindFont(font);
     if (!f || !text) return -1;
     // The title's first texts load their glyphs in steps of their own; only the game calls this,
     // from the functions the page lets yield (platform/page/asyncify-functions.json).
     kit::YieldDuringStartup();
-    kit::graphics::LoadGlyphsDuringStartup(*f, text);
-    kit::graphics::ListPicture(x, y, kit::graphics::TextImage(font, *f, text, color, edgeColor), true,
+    kit::text::LoadGlyphsDuringStartup(*f, text);
+    kit::graphics::ListPicture(x, y, kit::text::TextImage(font, *f, text, color, edgeColor), true,
                                kit::graphics::CurrentBlend());
     return 0;
 }
 
 int DrawFormatTextToHandle(int x, int y, Color color, FontHandle font, const char* format, ...) {
-    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    const kit::text::Font* f = kit::text::FindFont(font);
     if (!f || !format) return -1;
     std::va_list args;
     va_start(args, format);
     const std::string text = kit::FormatV(format, args);
     va_end(args);
-    kit::graphics::ListPicture(x, y, kit::graphics::TextImage(font, *f, text, color, 0), true,
+    kit::graphics::ListPicture(x, y, kit::text::TextImage(font, *f, text, color, 0), true,
                                kit::graphics::CurrentBlend());
     return 0;
 }

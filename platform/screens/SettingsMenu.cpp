@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The settings screen's rows: Up and Down choose, Left and Right change, OK chooses.
-#include "platform/settings/SettingsMenu.h"
+#include "platform/screens/SettingsMenu.h"
 
 #include <algorithm>
 
-namespace kit::settings {
+namespace kit::screens {
 namespace {
 
 int Moved(int cursor, const MenuInput& input, int rows) {
@@ -27,7 +27,7 @@ MenuStep SettingsMenu::StepMain(const MenuInput& input) {
         case MenuRow::Music:
         case MenuRow::Effects: {
             int& volume = cursor_ == static_cast<int>(MenuRow::Music) ? settings_.music : settings_.effects;
-            volume = std::clamp(volume + change * kVolumeStep, 0, 100);
+            volume = std::clamp(volume + change * settings::kVolumeStep, 0, 100);
             break;
         }
         case MenuRow::Keys:
@@ -40,7 +40,10 @@ MenuStep SettingsMenu::StepMain(const MenuInput& input) {
             step.switchFullScreen = ok || change != 0;
             break;
         case MenuRow::RestoreDefaults:
-            if (ok) settings_ = PlayerSettings{};
+            if (ok) settings_ = settings::PlayerSettings{};
+            break;
+        case MenuRow::Replays:
+            step.openReplays = ok;
             break;
         case MenuRow::Back:
             step.close = ok;
@@ -67,4 +70,4 @@ MenuStep SettingsMenu::StepKeys(const MenuInput& input) {
     return {};
 }
 
-}  // namespace kit::settings
+}  // namespace kit::screens

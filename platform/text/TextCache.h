@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Image.h"
 
-namespace kit::graphics {
+namespace kit::text {
 
 struct TextKey {
     int font = -1;
@@ -51,4 +51,4 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
 
-}  // namespace kit::graphics
+}  // namespace kit::text

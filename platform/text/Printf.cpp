@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // printf-style formatting into a std::string.
-#include "platform/graphics/Printf.h"
+#include "platform/text/Printf.h"
 
 #include <cstdio>
 

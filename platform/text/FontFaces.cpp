@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Spare SDL_ttf faces, opened one a frame and kept when fonts are released.
-#include "platform/graphics/FontFaces.h"
+#include "platform/text/FontFaces.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/files/RegularFile.h"
 
-namespace kit::graphics {
+namespace kit::text {
 namespace {
 
 // Two faces (plain and edge) for each font held at once: the log's, the title's and the stage's three.
@@ -91,4 +91,4 @@ void StopFontFaces() {
     faces.firstFrameSeen = false;
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text

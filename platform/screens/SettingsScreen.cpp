@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Opening, working and closing the settings screen between the game's passes.
-#include "platform/settings/SettingsScreen.h"
+#include "platform/screens/SettingsScreen.h"
 
 #include <algorithm>
 
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Image.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/input/Input.h"
-#include "platform/settings/SettingsDrawing.h"
+#include "platform/screens/SettingsDrawing.h"
+#include "platform/text/ScreenLog.h"
 
-namespace kit::settings {
+namespace kit::screens {
 
 bool SettingsScreen::Pass() {
     const bool asked = input::TakeSettingsRequest();
@@ -38,8 +38,13 @@ bool SettingsScreen::Pass() {
         wasDown_[index] = down;
     }
     in.newKey = input::NewKeyPress();
+    if (list_) {
+        if (list_->Step(in)) list_.reset();
+        return true;
+    }
     const MenuStep step = menu_->Step(in);
-    if (!(menu_->Settings() == CurrentSettings())) ChangeSettings(menu_->Settings());
+    if (step.openReplays) list_.emplace(replay::ListKeptRuns());
+    if (!(menu_->Settings() == settings::CurrentSettings())) settings::ChangeSettings(menu_->Settings());
     if (step.switchFullScreen) fullScreen_.flip();
     if (step.close) {
         Close();
@@ -53,14 +58,15 @@ void SettingsScreen::Open() {
     input::ReleaseAllKeys();
     wasDown_.fill(false);
     background_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-    graphics::ComposeFrame(background_.data(), kScreenWidth);
+    text::ComposeFrame(background_.data(), kScreenWidth);
     DimFrame(background_.data(), kScreenWidth);
-    menu_.emplace(CurrentSettings());
+    menu_.emplace(settings::CurrentSettings());
 }
 
 // Whatever was held to close the screen (the Enter of "Back") is not the game's.
 void SettingsScreen::Close() {
     menu_.reset();
+    list_.reset();
     input::ReleaseAllKeys();
     audio::ResumeAll();
 }
@@ -69,7 +75,11 @@ void SettingsScreen::Compose(std::uint32_t* out, int pitchPixels) const {
     for (int y = 0; y < kScreenHeight; ++y)
         std::copy_n(background_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth, kScreenWidth,
                     out + static_cast<std::ptrdiff_t>(y) * pitchPixels);
-    if (menu_) DrawMenu(out, pitchPixels, *menu_, fullScreen_.isOn());
+    if (list_) {
+        DrawReplayList(out, pitchPixels, *list_);
+    } else if (menu_) {
+        DrawMenu(out, pitchPixels, *menu_, fullScreen_.isOn());
+    }
 }
 
-}  // namespace kit::settings
+}  // namespace kit::screens

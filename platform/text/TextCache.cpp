@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The least-recently-used cache of rasterised texts.
-#include "platform/graphics/TextCache.h"
+#include "platform/text/TextCache.h"
 
 #include <cstring>
 
-namespace kit::graphics {
+namespace kit::text {
 
 std::string TextCache::Serialise(const TextKey& key) {
     std::string s(sizeof key.font + sizeof key.color + sizeof key.edgeColor, '\0');
@@ -53,4 +53,4 @@ void TextCache::Erase(std::list<Entry>::iterator entry) {
     entries_.erase(entry);
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text

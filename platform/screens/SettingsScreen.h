@@ -11,9 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/settings/SettingsMenu.h"
+#include "platform/screens/ReplayListPage.h"
+#include "platform/screens/SettingsMenu.h"
 
-namespace kit::settings {
+namespace kit::screens {
 
 // The backend's full-screen switch, as Alt+Enter and F11 work it.
 struct FullScreenSwitch {
@@ -38,8 +39,9 @@ private:
 
     FullScreenSwitch fullScreen_;
     std::optional<SettingsMenu> menu_;
+    std::optional<ReplayListPage> list_;  // over the menu while open
     std::vector<std::uint32_t> background_;
     std::array<bool, input::kActionCount> wasDown_{};
 };
 
-}  // namespace kit::settings
+}  // namespace kit::screens

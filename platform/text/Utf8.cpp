@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // UTF-8 decoding.
-#include "platform/graphics/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace kit {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace kit::graphics {
+namespace kit::text {
 
 // The pop-style "RocknRoll One": on Linux when installed, else fontconfig's best sans-serif;
 // on Windows the copy beside the executable; in the page the one packed with it. Empty when
 // no font file is found.
 std::string FindTextFontFile();
 
-}  // namespace kit::graphics
+}  // namespace kit::text

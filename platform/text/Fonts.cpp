@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Kit fonts on SDL_ttf: creation, release, text widths and rasterising.
-#include "platform/graphics/Fonts.h"
+#include "platform/text/Fonts.h"
 
 #include <SDL_ttf.h>
 
@@ -14,13 +14,13 @@
 #include "platform/core/HandleTable.h"
 #include "platform/files/StartupYield.h"
 #include "platform/graphics/Blit.h"
-#include "platform/graphics/FontFaces.h"
-#include "platform/graphics/FontFile.h"
-#include "platform/graphics/Text.h"
-#include "platform/graphics/TextComposite.h"
-#include "platform/graphics/Utf8.h"
+#include "platform/text/FontFaces.h"
+#include "platform/text/FontFile.h"
+#include "platform/text/Text.h"
+#include "platform/text/TextComposite.h"
+#include "platform/text/Utf8.h"
 
-namespace kit::graphics {
+namespace kit::text {
 
 // Two SDL_ttf objects per font: switching the outline of one object flushes its glyph
 // cache, which made every edged text cost over a millisecond.
@@ -193,37 +193,36 @@ bool RenderText(const Font& font, const std::string& text, Color color, Color ed
     image.hasAlpha = true;
     image.pixels.resize(static_cast<std::size_t>(w) * h);
     CompositeText(body, rim, color, edgeColor, &image);
-    FindVisibleColumns(image);
+    graphics::FindVisibleColumns(image);
     *out = std::move(image);
     return true;
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text
 
-using kit::graphics::State;
+using kit::text::State;
 
 FontHandle CreateFontToHandle(const char* /*face*/, int size, int /*thickness*/, int fontType, int /*charSet*/,
                               int edgeSize, int italic, FontHandle /*reuse*/) {
     // Every face asked for is served by the one pop-style font file found at start-up.
-    if (!State().ready || State().fonts.Count() >= kit::graphics::kMaxFonts) return -1;
-    const int pixels = size <= 0 ? kit::graphics::kDefaultSize : std::min(size, kit::graphics::kMaxSize);
-    const int edge =
-        fontType != kit::graphics::kEdgedFontType
-            ? 0
-            : std::clamp(edgeSize < 0 ? kit::graphics::kDefaultEdge : edgeSize, 0, kit::graphics::kMaxEdge);
-    auto font = kit::graphics::OpenFont(pixels, edge, italic != 0);
+    if (!State().ready || State().fonts.Count() >= kit::text::kMaxFonts) return -1;
+    const int pixels = size <= 0 ? kit::text::kDefaultSize : std::min(size, kit::text::kMaxSize);
+    const int edge = fontType != kit::text::kEdgedFontType
+                         ? 0
+                         : std::clamp(edgeSize < 0 ? kit::text::kDefaultEdge : edgeSize, 0, kit::text::kMaxEdge);
+    auto font = kit::text::OpenFont(pixels, edge, italic != 0);
     if (!font) return -1;
     return State().fonts.Add(std::move(font));
 }
 
 int ReleaseFont(FontHandle font) {
     if (!State().fonts.Remove(font)) return -1;
-    kit::graphics::ForgetTexts(font);
+    kit::text::ForgetTexts(font);
     return 0;
 }
 
 int GetTextWidthToHandle(const char* text, int byteLength, FontHandle font, int /*vertical*/) {
-    const kit::graphics::Font* f = kit::graphics::FindFont(font);
+    const kit::text::Font* f = kit::text::FindFont(font);
     if (!f || !text) return -1;
-    return kit::graphics::TextWidth(*f, text, byteLength);
+    return kit::text::TextWidth(*f, text, byteLength);
 }

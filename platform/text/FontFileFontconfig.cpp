@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Font file lookup through fontconfig.
-#include "platform/graphics/FontFile.h"
+#include "platform/text/FontFile.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
 
-namespace kit::graphics {
+namespace kit::text {
 namespace {
 
 // The file fontconfig matches for `family`; empty unless its family name starts with
@@ -45,4 +45,4 @@ std::string FindTextFontFile() {
     return file;
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text

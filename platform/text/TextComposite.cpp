@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The text compositing loop: most covered pixels are pure body or pure edge.
-#include "platform/graphics/TextComposite.h"
+#include "platform/text/TextComposite.h"
 
 #include "platform/graphics/ScreenOrder.h"
 
-namespace kit::graphics {
+namespace kit::text {
 
 void CompositeText(const std::vector<std::uint8_t>& body, const std::vector<std::uint8_t>& rim, Color color,
                    Color edgeColor, Image* image) {
     // Each channel is mixed alike, so colours in the screen's order give a text in that order.
-    const std::uint32_t bodyRgb = ScreenPixel(color) & 0xFFFFFFu;
-    const std::uint32_t edgeRgb = ScreenPixel(edgeColor) & 0xFFFFFFu;
+    const std::uint32_t bodyRgb = graphics::ScreenPixel(color) & 0xFFFFFFu;
+    const std::uint32_t edgeRgb = graphics::ScreenPixel(edgeColor) & 0xFFFFFFu;
     std::uint32_t* out = image->pixels.data();
     for (std::size_t i = 0; i < image->pixels.size(); ++i) {
         const std::uint32_t f = body[i];
@@ -36,4 +36,4 @@ void CompositeText(const std::vector<std::uint8_t>& body, const std::vector<std:
     }
 }
 
-}  // namespace kit::graphics
+}  // namespace kit::text

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
+// SPDX-License-Identifier: MIT
+// Choosing among the kept runs.
+#include "platform/screens/ReplayListPage.h"
+
+#include <algorithm>
+
+namespace kit::screens {
+
+bool ReplayListPage::Step(const MenuInput& input) {
+    const int rows = static_cast<int>(runs_.size()) + 1;
+    if (input.pressed[input::kActionUp]) cursor_ = std::max(0, cursor_ - 1);
+    if (input.pressed[input::kActionDown]) cursor_ = std::min(rows - 1, cursor_ + 1);
+    first_ = std::clamp(first_, cursor_ - kListRowsShown + 1, cursor_);
+    return input.pressed[input::kActionOk] && cursor_ == rows - 1;
+}
+
+}  // namespace kit::screens
