@@ -3,8 +3,11 @@
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
 // pacing, a hidden tab, Escape, the "Settings" button, the start on a slow phone link, a whole
 // course (its late data waited for) and the unlock kept across a reload; on a phone, the touch
-// buttons; offline after one visit, and the manifest.
+// buttons; offline after one visit, and the manifest; the page's own sound mix against other
+// decoders' reading of the sound table.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
+// With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
+// skipped one may miss the page it left them).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -38,7 +41,9 @@ const isolation = url => url.searchParams.has('pass-times')
 const hold = name => name.startsWith('/data/') ? lateData.held : null;
 
 const results = [];
+const only = process.env.LORIMELL_BROWSER_CHECKS;
 async function check(name, body) {
+  if (only && !name.includes(only)) return;
   const started = Date.now();
   try {
     await body();
@@ -57,9 +62,11 @@ function expect(condition, what) {
 // every console error and uncaught exception is kept.
 // serviceWorker false: the page's own requests reach the server even where the page's service
 // worker has filled its cache, for a test that holds the server's answers back or wants its headers.
-async function open(browser, url, viewport = {width: 800, height: 640}, {serviceWorker = true} = {}) {
+// before(page), when given, runs before the page is loaded.
+async function open(browser, url, viewport = {width: 800, height: 640}, {serviceWorker = true, before = null} = {}) {
   const page = await browser.newPage();
   if (!serviceWorker) await page.setBypassServiceWorker(true);
+  if (before) await before(page);
   page.errors = [];
   page.on('console', message => {
     if (message.type() === 'error') page.errors.push(message.text());
@@ -451,6 +458,208 @@ async function checkOffline(browser) {
   }
 }
 
+// The sound table the native tests read (tests/platform/audio/reference-sounds.sh, made by test.sh
+// into WORK_DIR/sounds, with mpg123's decodes of the shipped title music and decision sound
+// beside it): each file played by the page as its stage music, and the page's own mix, as its
+// audio output is given it, set against those decodes mixed as the game mixes them.
+const kSoundFolder = path.join(work, 'sounds');
+const kTitleSkip = 213884;  // where SeqStart sets the title music to begin
+const kDecisionGain = Math.pow(150 / 255, 2.5);  // the decision sound's volume, 150
+// The page's libmpg123 is built with the generic floating-point decoder (tools/cross/web.sh),
+// whose rounding to s16 parts from that of Debian's mpg123 (its x86-64 decoder) by one step on
+// about one sample in 400; the native kit, on the same decoder as the reference, is allowed none.
+const kDecoderStep = 1;
+// The rows played at once, each in a tab of its own, as most of a row is its sound playing in
+// real time: one a core, at most three. A page starved of its core lets its decoding fall
+// behind the music, whose voice then waits in silence (three tabs on one core did, a gap at the
+// end of the stage music's first decoded piece in most rows).
+const kSoundTabs = Math.min(3, os.availableParallelism());
+
+// A WAV file's samples, interleaved s16 stereo at 44100 Hz as every file here is.
+function readWav(file) {
+  const bytes = fs.readFileSync(file);
+  expect(bytes.toString('latin1', 0, 4) === 'RIFF' && bytes.toString('latin1', 8, 12) === 'WAVE', `${file} is no WAV file`);
+  let format = null;
+  for (let at = 12; at + 8 <= bytes.length;) {
+    const id = bytes.toString('latin1', at, at + 4);
+    const size = bytes.readUInt32LE(at + 4);
+    if (id === 'fmt ')
+      format = {channels: bytes.readUInt16LE(at + 10), rate: bytes.readUInt32LE(at + 12), bits: bytes.readUInt16LE(at + 22)};
+    if (id === 'data') {
+      expect(format && format.channels === 2 && format.rate === 44100 && format.bits === 16,
+             `${file} is not s16 stereo at 44100 Hz: ${JSON.stringify(format)}`);
+      const end = Math.min(bytes.length, at + 8 + size) & ~1;
+      return new Int16Array(bytes.buffer.slice(bytes.byteOffset + at + 8, bytes.byteOffset + end));
+    }
+    at += 8 + size + (size & 1);
+  }
+  throw new Error(`${file} has no samples`);
+}
+
+// Run in the page before its own scripts: every buffer that SDL's ScriptProcessorNode hands the
+// browser is kept, read back as the kit's s16 samples. SDL converts the kit's mix to float as
+// x / 32768 (SDL_Convert_S16_to_F32) and copies that into the node's output as it is, so each
+// value times 32768 is a whole number within s16; any other is counted as foreign (as every
+// value would be from an SDL that divided by 32767, as older ones did). The frame
+// of the first buffer that is not silent is noted, and the frames kept stop at `capacity`.
+function keepPageSound(capacity) {
+  const heard = window.lorimellHeard = {samples: new Int16Array(2 * capacity), frames: 0, bufferFrames: 0, firstSound: -1,
+                                         foreign: 0, odd: ''};
+  const slot = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  const create = BaseAudioContext.prototype.createScriptProcessor;
+  BaseAudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = create.apply(this, args);
+    Object.defineProperty(node, 'onaudioprocess', {
+      get() { return slot.get.call(this); },
+      set(handler) {
+        slot.set.call(this, function (event) {
+          handler.call(this, event);
+          const output = event.outputBuffer;
+          if (output.numberOfChannels !== 2 || output.sampleRate !== 44100 ||
+              (heard.bufferFrames || output.length) !== output.length)
+            heard.odd = `${output.numberOfChannels} channels of ${output.length} frames at ${output.sampleRate} Hz`;
+          heard.bufferFrames = output.length;
+          const sides = [output.getChannelData(0), output.getChannelData(1)];
+          for (let i = 0; i < output.length && heard.frames < capacity; i++, heard.frames++) {
+            for (let side = 0; side < 2; side++) {
+              const value = sides[side][i] * 32768;
+              if (!Number.isInteger(value) || value < -32768 || value > 32767) ++heard.foreign;
+              heard.samples[2 * heard.frames + side] = value;
+              if (value !== 0 && heard.firstSound < 0) heard.firstSound = heard.frames - heard.frames % output.length;
+            }
+          }
+        });
+      },
+    });
+    return node;
+  };
+}
+
+// One row in a fresh browser context (no cache, no service worker of an earlier row), its file
+// served in place of the stage music: the first key starts the sound with the title music, and
+// Enter, once every late file has come (so that the pass that starts the stage waits for none),
+// stops it and starts the decision sound and the stage music. Returns what the page played.
+async function playInPage(browser, url, row, frames) {
+  const context = await browser.createBrowserContext();
+  try {
+    const bytes = fs.readFileSync(path.join(kSoundFolder, row.file)).toString('base64');
+    const page = await open(context, url, undefined, {serviceWorker: false, before: async page => {
+      await page.evaluateOnNewDocument(keepPageSound, 20 * 44100);
+      const session = await (page.cdp ??= page.createCDPSession());
+      session.on('Fetch.requestPaused', ({requestId}) => session.send('Fetch.fulfillRequest', {
+        requestId, responseCode: 200, responseHeaders: [{name: 'Content-Type', value: 'audio/mpeg'}], body: bytes}));
+      await session.send('Fetch.enable', {patterns: [{urlPattern: '*/data/bgm/stage.mp3'}]});
+    }});
+    // The first key starts the page and its sound (a modifier key alone does not let a page's sound start).
+    await page.keyboard.press('Enter');
+    await waitFor(page, 'Module.lorimellArriving.size === 0 && lorimellHeard.firstSound >= 0', 30000);
+    const before = await read(page, 'lorimellHeard.frames');
+    await tap(page, 'Enter');
+    // The stage begins within a few passes of the key; half a second covers them.
+    await waitFor(page, `lorimellHeard.frames >= ${before + frames + 22050}`, 30000);
+    const heard = await read(page, `(() => {
+      const bytes = new Uint8Array(lorimellHeard.samples.buffer, 0, 4 * lorimellHeard.frames);
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      return {...lorimellHeard, samples: btoa(text)};
+    })()`);
+    expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
+    return {...heard, samples: new Int16Array(Uint8Array.from(Buffer.from(heard.samples, 'base64')).buffer)};
+  } finally {
+    await context.close();
+  }
+}
+
+// What the page played of a row against the references: silent buffers while the title music's
+// decoder has not yet reached its frame 213884 (a voice whose samples are not decoded yet waits
+// in silence, and goes on from where it waits), the title music from that frame, and from frame S
+// on the stage music, the decision sound over its start.
+// S is the only place searched for: the first frame where either side leaves the title music,
+// taken back to the start of its device buffer, since the kit's voices change only between two
+// of those; the title music's start is the first sounding buffer. Before S the title music must
+// be heard to the decoder's step; after it, over the reference's length, each sample within the
+// row's bound, a step more while the decision sound, rounded on its own, sounds, and the
+// decoder's step more for an MP3.
+function compareSoundRow(row, heard, title, decision, stage) {
+  expect(heard.odd === '', `the page's output is ${heard.odd}, not SDL's buffers of 2 channels at 44100 Hz`);
+  expect(heard.foreign === 0, `${heard.foreign} values of the page's output are not s16 samples over 32768`);
+  const samples = heard.samples;
+  const buffer = heard.bufferFrames;
+  const start = heard.firstSound;
+  const near = (a, b, allowed) => Math.abs(a - b) <= allowed;
+  let left = start;
+  while (left < heard.frames && near(samples[2 * left], title[2 * (kTitleSkip + left - start)], kDecoderStep) &&
+         near(samples[2 * left + 1], title[2 * (kTitleSkip + left - start) + 1], kDecoderStep))
+    left++;
+  const s = left - left % buffer;
+  // The last frames are where the two resamplers' lengths may part.
+  const length = row.rate === 44100 ? stage.length : stage.length - 4;
+  expect(s > start, `the first sounding buffer, at frame ${start}, is not the title music from its frame ${kTitleSkip}`);
+  expect(2 * s + length <= samples.length, `the stage begins at frame ${s}, too late for the ${heard.frames} frames kept`);
+  let titleMost = 0;
+  for (let i = 2 * start; i < 2 * s; i++)
+    titleMost = Math.max(titleMost, Math.abs(samples[i] - title[2 * kTitleSkip + i - 2 * start]));
+  const mp3 = row.file.endsWith('.mp3');
+  let differ = 0;
+  let beyond = 0;
+  let most = 0;
+  let first = '';
+  for (let i = 0; i < length; i++) {
+    const sounding = i < decision.length;
+    const want = Math.max(-32768, Math.min(32767, stage[i] + (sounding ? Math.round(decision[i] * kDecisionGain) : 0)));
+    const off = Math.abs(samples[2 * s + i] - want);
+    const allowed = row.bound + (sounding ? 1 : 0) + (mp3 ? kDecoderStep : 0);
+    if (off > 0) differ++;
+    most = Math.max(most, off);
+    if (off > allowed && beyond++ === 0)
+      first = `the stage's frame ${i >> 1} ${i % 2 ? 'right' : 'left'}: heard ${samples[2 * s + i]}, reference ${want}`;
+  }
+  console.log(`     ${row.name}: ${start / buffer} silent buffers, the title for ${s - start} frames ` +
+              `(by up to ${titleMost}), ` +
+              `the stage from frame ${s}: ${differ} of ${length} samples differ, by up to ${most}`);
+  const faults = [];
+  if (titleMost > kDecoderStep) faults.push(`the title music differs by up to ${titleMost} before frame ${s}`);
+  if (beyond > 0)
+    faults.push(`${beyond} samples beyond the row's bound ${row.bound}, by up to ${most}; the first at ${first}`);
+  return faults;
+}
+
+async function checkSoundTable(browser, url) {
+  await check('the page mixes every file of the sound table as mpg123 and sox decode it, as its stage music', async () => {
+    const table = fs.readFileSync(path.join(kSoundFolder, 'table.txt'), 'utf8').trim().split('\n').map(line => {
+      const [name, file, rate, channels, bound] = line.split(' ');
+      return {name, file, rate: Number(rate), channels: Number(channels), bound: Number(bound)};
+    });
+    expect(table.length >= 20, `the table has ${table.length} rows`);
+    const title = readWav(path.join(kSoundFolder, 'shipped-title.wav'));
+    const decision = readWav(path.join(kSoundFolder, 'shipped-decision.wav'));
+    const faults = [];
+    const waiting = [...table];
+    const heard = new Map();
+    await Promise.all(Array.from({length: kSoundTabs}, async () => {
+      for (let row; (row = waiting.shift());) {
+        const stage = readWav(path.join(kSoundFolder, row.name + '.ref.wav'));
+        try {
+          heard.set(row, {stage, heard: await playInPage(browser, url, row, stage.length / 2)});
+        } catch (error) {
+          faults.push(`${row.name}: ${error.message}`);
+        }
+      }
+    }));
+    for (const row of table) {
+      if (!heard.has(row)) continue;
+      const played = heard.get(row);
+      try {
+        const found = compareSoundRow(row, played.heard, title, decision, played.stage);
+        faults.push(...found.map(fault => `${row.name}: ${fault}`));
+      } catch (error) {
+        faults.push(`${row.name}: ${error.message}`);
+      }
+    }
+    expect(faults.length === 0, faults.join('\n       '));
+  });
+}
+
 (async () => {
   const server = await serve(webDir, {headers: isolation, hold});
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -693,6 +902,7 @@ async function checkOffline(browser) {
     await checkManifest(browser, url);
     await checkTouch(browser, url);
     await checkOffline(browser);
+    await checkSoundTable(browser, url);
   } finally {
     await browser.close();
     server.close();

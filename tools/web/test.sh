@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 native=$(realpath "${1:-build}")
 [ -f dist/web/lorimell.wasm ] || { echo "No dist/web/ yet: run tools/web/build.sh first" >&2; exit 1; }
 
-packages=(chromium imagemagick)
+packages=(chromium imagemagick lame sox mpg123)
 command -v npm >/dev/null || packages+=(npm)
 tools/install-packages.sh "${packages[@]}"
 
@@ -77,6 +77,12 @@ sim "$work/down" --script "$work/down.txt" --passes 3 --shot "3:$work/title-down
 for shot in title stage evening ending unlocked settings settings-music standing gameover title-down; do
   convert "$work/$shot.png" -depth 8 "rgb:$work/$shot.rgb"
 done
+# The sound table the native tests read, for the page to play each of its files as the stage
+# music; beside it mpg123's decodes of the title music and the decision sound, which the page's
+# mix around the stage music's start holds too.
+tests/platform/audio/reference-sounds.sh "$work/sounds"
+mpg123 -q -w "$work/sounds/shipped-title.wav" data/bgm/title.mp3
+mpg123 -q -w "$work/sounds/shipped-decision.wav" data/sound/decision.mp3
 # The page rebuilt with one file changed, for the service worker's update test.
 cp -r dist/web "$work/web-next"
 echo '<!-- rebuilt -->' >>"$work/web-next/index.html"
