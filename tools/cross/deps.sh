@@ -7,6 +7,10 @@
 # Each library is cached outside the clone under a key of its version, the compiler's version
 # and its recipe (the recipe's text and the target's flags), so a changed recipe builds again.
 # The recipes are the target's own file beside this one: tools/cross/win64.sh, tools/cross/web.sh.
+# Beside the libraries, the folder's notices/ holds what a download that builds them in must
+# carry: for each library its Debian copyright file and its upstream licence files
+# (notices/NAME/), and notices/manifest.tsv, a line per library of its name, Debian source
+# package, version, licence and the static libraries its build installed.
 # Usage: tools/cross/deps.sh win64|web
 set -euo pipefail
 shopt -s inherit_errexit
@@ -15,6 +19,10 @@ target=${1:?Usage: tools/cross/deps.sh win64|web}
 [ -f "$here/$target.sh" ] || { echo "No recipes for $target in $here" >&2; exit 1; }
 cache=${LORIMELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lorimell-catch}/$target
 jobs=$(nproc)
+mkdir -p "$cache"
+# Two builds at once (a page and a Windows zip) would otherwise build one library into one folder.
+exec 9>"$cache/.lock"
+flock 9
 
 # The libraries in the order they are built (each finds those before it in the merged folder):
 # the name of the recipe, the source package, the -dev package the Linux build installs.
@@ -68,12 +76,34 @@ fetch_source() {
   return 1
 }
 
+# The licence paragraph of the files of a Debian copyright file (DEP-5) that match all of them.
+main_licence() {  # COPYRIGHT
+  awk '/^Files:/ { files = $0; while ((getline) > 0 && /^ /) files = files $0 }
+       /^License:/ && files ~ /^Files:[ ]*\*[ ]*$/ { sub(/^License:[ ]*/, ""); print; exit }' "$1"
+}
+
+# Keeps, in PREFIX/notices/, what the library's licence asks a download to carry: run inside the
+# unpacked source of library NAME, once it is built.
+keep_notices() {  # NAME SOURCE VERSION PREFIX
+  local notices=$4/notices licence archives file
+  mkdir -p "$notices/$1"
+  cp debian/copyright "$notices/$1/copyright"
+  # FreeType's LICENSE.TXT only points to the two texts in its docs/.
+  for file in COPYING* LICENSE* LICENCE* docs/FTL.TXT docs/GPLv2.TXT; do
+    [ -f "$file" ] && cp "$file" "$notices/$1/"
+  done
+  licence=$(main_licence debian/copyright)
+  [ -n "$licence" ] || { echo "debian/copyright of $2 names no licence for all its files" >&2; return 1; }
+  archives=$(cd "$4" && find lib -name '*.a' | sort | paste -sd' ')
+  printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$licence" "$archives" >"$notices/$1.tsv"
+}
+
 compiler_version=$(dpkg-query -W -f='${Version}' "$compiler")
 # A library's cache folder: its version (an epoch's colon would upset make and pkg-config), the
-# compiler's, and a hash of its recipe with the shared settings.
+# compiler's, and a hash of its recipe with the shared settings and what keeps its notices.
 key_of() {  # NAME VERSION
   local recipe
-  recipe=$({ declare -f "build_$1"; echo "$settings"; } | md5sum | cut -c1-10)
+  recipe=$({ declare -f "build_$1" keep_notices main_licence; echo "$settings"; } | md5sum | cut -c1-10)
   echo "$cache/$1/${2//:/_}-$compiler-${compiler_version//:/_}-$recipe"
 }
 
@@ -100,7 +130,7 @@ if [ ! -f "$merged/.done" ]; then
       work=$(mktemp -d "$cache/src.XXXXXX")
       fetch_source "$source" "$version" "$work"
       version=$(cat "$work/source-version")
-      (cd "$work/src" && "build_$name" "$prefix") >"$work/build.log" 2>&1 || {
+      (cd "$work/src" && "build_$name" "$prefix" && keep_notices "$name" "$source" "$version" "$prefix") >"$work/build.log" 2>&1 || {
         tail -n 40 "$work/build.log" >&2
         echo "$name failed for $target (log: $work/build.log)" >&2
         exit 1
@@ -110,6 +140,8 @@ if [ ! -f "$merged/.done" ]; then
       echo "  $name built in $((SECONDS - started)) s" >&2
     fi
     cp -a "$prefix/." "$merged/"
+    cat "$merged/notices/$name.tsv" >>"$merged/notices/manifest.tsv"
+    rm "$merged/notices/$name.tsv"
   done
   rm -f "$merged/.done"
   touch "$merged/.done"
