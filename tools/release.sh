@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the three downloads of the committed tree into dist/ (the Debian package, the Windows
 # zip and the web page's zip) with dist/SHA256SUMS over them, after checking that each names the
-# version CMakeLists.txt sets. The same commit gives the same bytes in any clone.
+# version CMakeLists.txt sets and that each zip carries the notices of the libraries built in.
+# The same commit gives the same bytes in any clone.
 # Usage: tools/release.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,12 @@ downloads=$(cd dist && find . -maxdepth 1 -name '*.deb' -o -maxdepth 1 -name '*.
   fail "the built program says \"$(build-deb/lorimell --version)\", not lorimell-catch $version"
 unzip -Z1 "dist/$win" | grep -qx "lorimell-catch-$version-win64/lorimell-catch.exe" || fail "$win has no lorimell-catch-$version-win64/lorimell-catch.exe"
 unzip -Z1 "dist/$web" | grep -qx "web/index.html" || fail "$web has no web/index.html"
+# Each zip carries the notice of every library its program's link read (deps.sh's and the
+# toolchain's runtime), as the link listed them beside the program.
+tools/lib/check-notices.sh "dist/$win" "lorimell-catch-$version-win64" build-win64/bin/lorimell-catch.exe.linked \
+  "$(tools/cross/deps.sh win64)" || fail "$win lacks a library's notice"
+tools/lib/check-notices.sh "dist/$web" web build-web/lorimell.js.linked "$(tools/cross/deps.sh web)" ||
+  fail "$web lacks a library's notice"
 
 (cd dist && sha256sum "$deb" "$win" "$web" >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
 echo "Release $version in dist/:"

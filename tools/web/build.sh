@@ -19,8 +19,10 @@ deps=$(tools/cross/deps.sh web)
 tools/lib/font-subset.sh "$build/files/fonts/RocknRollOne-Regular.ttf"
 
 # pkg-config sees only the libraries built for wasm, which lie outside emscripten's own tree.
+# The link leaves the list of files it read beside lorimell.js, for the notices.
 PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" EM_PKG_CONFIG_PATH="$deps/lib/pkgconfig" emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DLORIMELL_TESTS=OFF -DLORIMELL_WEB_FILES="$build/files" >/dev/null
+  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DLORIMELL_TESTS=OFF -DLORIMELL_WEB_FILES="$build/files" \
+  -DCMAKE_CXX_LINKER_LAUNCHER="$root/tools/lib/link-trace.sh;$build" >/dev/null
 cmake --build "$build" --target lorimell -j"$(nproc)"
 
 version=$(tools/lib/version.sh)
@@ -56,6 +58,7 @@ while read -r file; do install -D -m 644 "$file" "$dist/$file"; done <"$build/la
 # The licences the page's credits line links to.
 cp LICENSES/MIT.txt LICENSES/CC-BY-4.0.txt "$dist/licenses/"
 cp /usr/share/doc/fonts-rocknroll/copyright "$dist/licenses/RocknRollOne-OFL-1.1.txt"
+tools/lib/third-party.sh "$build/lorimell.js.linked" "$deps" "$dist" "LORIMELL CATCH! $version for the web"
 # Last, once every file of the page is in place: the service worker that caches them all.
 tools/web/service-worker.sh "$dist"
 pack_zip "$root/dist" web "$root/dist/lorimell-catch-$version-web.zip"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds the game for 64-bit Windows on Debian 12 and writes
 # dist/lorimell-catch-<version>-win64.zip: the statically linked exe, data/, the page's cut-down
-# font, README.txt and the licences. Also builds lorimell-sim.exe and the portable unit tests,
-# for the tests under wine.
+# font, README.txt, the licences and the notices of the libraries built into the exe
+# (THIRD-PARTY.txt, tools/lib/third-party.sh). Also builds lorimell-sim.exe and the portable unit
+# tests, for the tests under wine.
 # Usage: tools/windows/build.sh [BUILD_DIR]   (default build-win64)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -16,8 +17,9 @@ source tools/lib/reproducible.sh
 
 LORIMELL_WIN_PREFIX=$(tools/cross/deps.sh win64)
 export LORIMELL_WIN_PREFIX
+# Each link leaves the list of files it read beside its program, for the notices.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DLORIMELL_TESTS=ON \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" >/dev/null
+  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build/bin" -DCMAKE_CXX_LINKER_LAUNCHER="$PWD/tools/lib/link-trace.sh;$PWD/$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lorimell lorimell-sim portable_tests
 
 font=$build/bin/RocknRollOne-Regular.ttf
@@ -49,5 +51,7 @@ mkdir "$stage/licenses"
 crlf LICENSES/MIT.txt "$stage/licenses/MIT.txt"
 crlf LICENSES/CC-BY-4.0.txt "$stage/licenses/CC-BY-4.0.txt"
 crlf /usr/share/doc/fonts-rocknroll/copyright "$stage/licenses/RocknRollOne-OFL-1.1.txt"
+tools/lib/third-party.sh --crlf "$build/bin/lorimell-catch.exe.linked" "$LORIMELL_WIN_PREFIX" "$stage" \
+  "LORIMELL CATCH! $version for Windows"
 pack_zip "$build/stage" "$name" "dist/$name.zip"
 echo "dist/$name.zip: $(stat -c %s "dist/$name.zip") bytes"
