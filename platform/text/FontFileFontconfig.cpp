@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Font file lookup through fontconfig.
+// Font file lookup: where Debian's fonts-rocknroll puts it, else through fontconfig.
 #include "platform/text/FontFile.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace kit::text {
 namespace {
+
+// The package depends on fonts-rocknroll, whose file is here. Asking fontconfig instead reads
+// and parses its whole configuration, which took longer than the rest of the runner's start.
+constexpr const char* kPackagedFont = "/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf";
 
 // The file fontconfig matches for `family`; empty unless its family name starts with
 // `requiredFamily` (fontconfig always answers with something, however far off).
@@ -37,6 +43,8 @@ std::string MatchFile(const char* family, const char* requiredFamily) {
 }  // namespace
 
 std::string FindTextFontFile() {
+    std::error_code unreadable;
+    if (std::filesystem::is_regular_file(kPackagedFont, unreadable)) return kPackagedFont;
     if (!FcInit()) return {};
     std::string file = MatchFile("RocknRoll One", "RocknRoll One");
     if (file.empty()) file = MatchFile("sans-serif", nullptr);
