@@ -31,8 +31,14 @@ public:
     void StopVsync();
     // Draws a whole frame into `out`, `pitchPixels` pixels a row.
     using Compose = std::function<void(std::uint32_t* out, int pitchPixels)>;
-    // Shows the back buffer with the on-screen log over it, or what `compose` draws, if given.
-    void Show(const Compose& compose);
+    // Shows the back buffer with the on-screen log over it, or what `compose` draws, if given;
+    // false when the window already shows that picture and nothing was presented.
+    bool Show(const Compose& compose);
+    // Something happened to the window (uncovered, resized, moved, switched to or from full
+    // screen): the next few Shows present even an unchanged picture.
+    void ShowAgain();
+    // Presents the picture last shown once more, for a refresh that brings no new frame.
+    void PresentAgain();
 
 private:
     struct State;

@@ -45,7 +45,11 @@ bool Screen::Vsynced() const { return false; }
 
 void Screen::StopVsync() {}
 
-void Screen::Show(const Compose& compose) {
+// The canvas keeps what it was given whatever covers the page.
+void Screen::ShowAgain() {}
+void Screen::PresentAgain() {}
+
+bool Screen::Show(const Compose& compose) {
     // Without the on-screen log the back buffer is the frame, and goes to the canvas as it is:
     // only the part that changed, once the canvas holds the frame before.
     if (!compose && text::IsScreenLogEmpty()) {
@@ -55,7 +59,7 @@ void Screen::Show(const Compose& compose) {
         state_->canvasHoldsBackBuffer = true;
         PutFrameOnCanvas(back.pixels.data(), kScreenWidth, kScreenHeight, changed.x1, changed.y1,
                          changed.x2 - changed.x1, changed.y2 - changed.y1);
-        return;
+        return true;
     }
     state_->canvasHoldsBackBuffer = false;
     std::vector<std::uint32_t>& frame = state_->frame;
@@ -65,6 +69,7 @@ void Screen::Show(const Compose& compose) {
         text::ComposeFrame(frame.data(), kScreenWidth);
     }
     PutFrameOnCanvas(frame.data(), kScreenWidth, kScreenHeight, 0, 0, kScreenWidth, kScreenHeight);
+    return true;
 }
 
 }  // namespace kit

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The real backend: a resizable SDL window showing the picture on its screen (Screen.h), full
 // screen on Alt+Enter or F11, the settings screen on F1, the audio device, keyboard and pad
-// events, and pacing at 60 frames per second.
+// events, and pacing at 60 frames per second on a display of any refresh rate.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "platform/screens/SettingsScreen.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/timing/FramePacer.h"
+#include "platform/timing/RefreshPacing.h"
 #include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
 #include "platform/window/ReplayFeed.h"
@@ -39,9 +40,16 @@ namespace {
 
 constexpr const char* kIconPath = "data/image/icon.png";
 constexpr int kFramesPerPass = audio::kSampleRate / 60;
-// Presents that return faster than this never waited for a vertical blank.
-constexpr Uint64 kVsyncTrustMs = 14;
+constexpr std::int64_t kPassNs = 1'000'000'000 / 60;
+// Presents that return in less than this share of the display's refresh never waited for it.
+constexpr std::int64_t kVsyncTrustPercent = 84;
 constexpr int kVsyncProbeFrames = 30;
+
+std::int64_t NowNs() {
+    static const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 count = SDL_GetPerformanceCounter();
+    return static_cast<std::int64_t>(count / frequency * 1'000'000'000 + count % frequency * 1'000'000'000 / frequency);
+}
 
 class WindowBackend final : public Backend {
 public:
@@ -63,6 +71,7 @@ private:
     void WaitWhileAway();
     void SetIcon();
     void CheckVsync();
+    void ShowAtRefreshes(const Screen::Compose& compose);
     void OpenSoundOnce();
 
     SDL_Window* window_ = nullptr;
@@ -74,9 +83,12 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool vsync_ = false;
+    std::int64_t refreshNs_ = kPassNs;
     int probedFrames_ = 0;
-    Uint64 probeStart_ = 0;
+    std::int64_t probeStart_ = 0;
     FramePacer pacer_;
+    RefreshPacing pacing_{kPassNs, kPassNs};
+    int passesOwed_ = 1;       // the game's passes until the next frame is shown
     bool soundTried_ = false;  // one try: a device that failed or was lost stays closed
     // While no device is open the frame loop advances the mixer itself, into this.
     std::vector<std::int16_t> silentMix_ =
@@ -103,11 +115,14 @@ bool WindowBackend::Init() {
         Shutdown();
         return false;
     }
-    // Trust the vertical blank only on a 60 Hz display; anywhere else a timer paces the game.
+    // Frames wait for the vertical blank wherever the driver offers it, at any refresh rate; a
+    // display that does not say its rate is taken for 60 Hz until its presents tell otherwise.
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
-    vsync_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate == 60;
-    if (!screen_.Open(window_, vsync_)) {
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        refreshNs_ = 1'000'000'000 / mode.refresh_rate;
+    pacing_ = RefreshPacing(refreshNs_, kPassNs);
+    if (!screen_.Open(window_, true)) {
         std::fprintf(stderr, "lorimell: cannot draw into the window: %s\n", SDL_GetError());
         Shutdown();
         return false;
@@ -168,6 +183,7 @@ void WindowBackend::Place() {
 
 void WindowBackend::SetFullScreen(bool on) {
     if (ShowFullScreen(window_, on)) choice_.fullScreen = on;
+    screen_.ShowAgain();
 }
 
 // Alt+Enter, F11 and the settings screen's row; the choice is remembered at once.
@@ -205,6 +221,8 @@ void WindowBackend::Handle(const SDL_Event& event) {
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
+            // Whatever happened to the window, its picture may be gone: it is shown again.
+            screen_.ShowAgain();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
@@ -275,6 +293,9 @@ void WindowBackend::WaitWhileAway() {
     }
     audio::ResumeAll();
     pacer_.Restart();
+    pacing_.Restart();
+    passesOwed_ = 1;
+    screen_.ShowAgain();
 }
 
 // While the settings screen is open the game's pass waits here, as it does while the window
@@ -301,10 +322,10 @@ void WindowBackend::ReadInput() {
 
 void WindowBackend::CheckVsync() {
     if (!vsync_ || probedFrames_ > kVsyncProbeFrames) return;
-    if (probedFrames_ == 0) probeStart_ = SDL_GetTicks64();
+    if (probedFrames_ == 0) probeStart_ = NowNs();
     if (++probedFrames_ <= kVsyncProbeFrames) return;
-    const Uint64 elapsed = SDL_GetTicks64() - probeStart_;
-    if (elapsed < kVsyncTrustMs * kVsyncProbeFrames) {
+    const std::int64_t elapsed = NowNs() - probeStart_;
+    if (elapsed * 100 < refreshNs_ * kVsyncTrustPercent * kVsyncProbeFrames) {
         vsync_ = false;  // the driver claims vsync but does not wait: pace with the timer
         screen_.StopVsync();
     }
@@ -316,11 +337,37 @@ void WindowBackend::Present() {
 }
 
 void WindowBackend::Show(const Screen::Compose& compose) {
-    screen_.Show(compose);
-    CheckVsync();
-    if (!vsync_) pacer_.Wait();
+    // A display slower than the passes owes some refreshes two of them: only the last is shown.
+    if (passesOwed_ > 1) {
+        --passesOwed_;
+    } else {
+        ShowAtRefreshes(compose);
+    }
     OpenSoundOnce();  // a page's first key comes while its first frame waits
     if (!audio::HasDevice()) audio::Mix(silentMix_.data(), kFramesPerPass);
+}
+
+void WindowBackend::ShowAtRefreshes(const Screen::Compose& compose) {
+    // An unchanged picture is not presented, so no vertical blank paced this frame: the timer does.
+    if (!screen_.Show(compose)) {
+        if (probedFrames_ <= kVsyncProbeFrames) probedFrames_ = 0;  // the probe times presents that follow each other
+        pacer_.Wait();
+        pacing_.Restart();
+        return;
+    }
+    // Each present waits one refresh; a refresh that owes no pass shows the same picture again,
+    // so a display faster than the passes never tears and shows each for its share of refreshes.
+    for (;;) {
+        CheckVsync();
+        if (!vsync_) {
+            pacer_.Wait();
+            passesOwed_ = 1;
+            return;
+        }
+        passesOwed_ = pacing_.PassesDue(NowNs());
+        if (passesOwed_ > 0) return;
+        screen_.PresentAgain();
+    }
 }
 
 void WindowBackend::Shutdown() {
