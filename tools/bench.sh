@@ -119,6 +119,10 @@ summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
 echo
 bench/player-music.sh "$build"
 
+# The start and the window at rest as ratios to SDL's own floors, measured side by side.
+echo
+STARTS=$starts bench/start-and-rest.sh "$build"
+
 # Start-up to the first presented frame: the whole process, median of $starts runs.
 for _ in $(seq "$starts"); do
   start=$(date +%s%N)
