@@ -22,9 +22,9 @@ put() {  # TEXT NAME
 {
   echo "$what holds these libraries, each under its own licence."
   echo "Their texts are in licenses/. Each was built from the Debian source package named, at"
-  echo "that version: on Debian, \"apt-get source PACKAGE=VERSION\" fetches it, and"
-  echo "https://snapshot.debian.org/ keeps every version. A licence named here is the one of most"
-  echo "of a library's files; its copyright file in licenses/ names the licence of every file."
+  echo "that version: on Debian, \"apt-get source PACKAGE=VERSION\" fetches it, and Debian's"
+  echo "snapshot archive keeps every version. A licence named here is the one of most of a"
+  echo "library's files; its copyright file in licenses/ names the licence of every file."
   while IFS=$'\t' read -r name version licence source source_version notices; do
     echo
     echo "$name $version"
