@@ -19,6 +19,7 @@ function show(text) {
 let started;
 function start(event) {
   if (Module.lorimellStarted) return;
+  startSound();
   Module.lorimellStarted = true;
   started();
   if (event.type === 'keydown') {
@@ -27,6 +28,21 @@ function start(event) {
   }
   notice.classList.add('hidden');
   document.getElementById('canvas').focus();
+}
+
+// WebKit (every iPhone) lets a page's sound begin only inside the handler of the gesture
+// itself, not in the pass after it where the kit opens the sound: the context is made here,
+// and SDL's audio takes the one it finds in Module.SDL2.
+function startSound() {
+  const Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  try {
+    Module.SDL2 = Module.SDL2 || {};
+    Module.SDL2.audioContext = Module.SDL2.audioContext || new Context();
+    if (Module.SDL2.audioContext.state === 'suspended') Module.SDL2.audioContext.resume();
+  } catch (error) {
+    console.warn('lorimell: no sound: ' + error);  // the game plays on in silence
+  }
 }
 
 var Module = {
@@ -57,30 +73,9 @@ var Module = {
 for (const type of ['keydown', 'mousedown', 'touchend'])
   addEventListener(type, start, {capture: true});
 
-// The game is fetched once the page's scripts have run (it takes over the Module they fill in)
-// and the page has painted its text: begun before that, the game's 1.1 MB held back the
-// page's own text on a slow link. Its wasm and data are asked for together with lorimell.js
-// rather than once it has come (a preload each, which its own requests take up). A tab opened in
-// the background paints nothing until shown, so there it is fetched at once.
-function loadGame() {
-  for (const [href, type] of [['lorimell.wasm', 'application/wasm'], ['lorimell.data', '']]) {
-    const link = Object.assign(document.createElement('link'), {rel: 'preload', href, as: 'fetch', crossOrigin: 'anonymous'});
-    if (type) link.type = type;
-    document.head.append(link);
-  }
+// The game's script is added once the page's scripts have run: it takes over the Module they fill
+// in. Its files were asked for already, once the page had painted its text (index.html), and it
+// takes up the answers to those requests.
+addEventListener('DOMContentLoaded', () => lorimellGameAsked.then(() => {
   document.body.append(Object.assign(document.createElement('script'), {src: 'lorimell.js', async: true}));
-}
-addEventListener('DOMContentLoaded', () => {
-  if (document.hidden) {
-    loadGame();
-  } else if (PerformanceObserver.supportedEntryTypes.includes('paint')) {
-    new PerformanceObserver((paints, observer) => {
-      if (!paints.getEntriesByName('first-contentful-paint').length) return;
-      observer.disconnect();
-      loadGame();
-    }).observe({type: 'paint', buffered: true});
-  } else {
-    // Two frames on: the first has been shown by then.
-    requestAnimationFrame(() => requestAnimationFrame(loadGame));
-  }
-});
+}));

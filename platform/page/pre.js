@@ -42,10 +42,12 @@ Module.preRun.push(function () {
 });
 Module.lorimellSaveFiles = lorimellSaveFiles;
 
-// The data the title does not need (Module.lorimellLateFiles, written by CMakeLists.txt) is
-// fetched file by file once the first title frame is on the canvas (Module.afterFirstFrame), so
-// that the title waits only for its own files. Until a file has arrived, Module.lorimellArriving
-// holds the promise of it, which the kit waits on when the game asks for it
+// The data the title's first frame does not need (Module.lorimellLateFiles, written by
+// CMakeLists.txt) is fetched file by file once that frame is on the canvas
+// (Module.afterFirstFrame), so that it waits only for its own files: first the title's music
+// (Module.lorimellTitleLateFiles), which comes while the title waits for the first key, alone
+// on the link, then the rest. Until a file has arrived, Module.lorimellArriving holds the
+// promise of it, which the kit waits on when the game asks for it
 // (platform/files/FileArrivalWeb.cpp).
 // A file that fails to come is missing, as on a disk.
 Module.lorimellArriving = new Map();
@@ -55,6 +57,21 @@ Module.preRun.push(function () {
     Module.lorimellArriving.set(path, new Promise(resolve => arrive = resolve));
     return {path, arrive};
   });
+  const fetchOne = ({path, arrive}) => fetch(path)
+      .then(response => {
+        if (!response.ok) throw new Error(path + ': ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(bytes => {
+        FS.mkdirTree(PATH.dirname('/game/' + path));
+        // The file keeps the fetched bytes themselves: a copy of a tune held the page up.
+        FS.writeFile('/game/' + path, new Uint8Array(bytes), {canOwn: true});
+      })
+      .catch(error => console.error('lorimell: ' + error))
+      .finally(() => {
+        Module.lorimellArriving.delete(path);
+        arrive();
+      });
   // Begun after the first frame, or before it when the game asks for one of these files first
   // (a replay that starts a course at once); each fetch in a task of its own, as begun together
   // they made one long task.
@@ -62,23 +79,10 @@ Module.preRun.push(function () {
   Module.lorimellFetchLateFiles = function () {
     if (fetching) return;
     fetching = true;
-    for (const arrival of arrivals) setTimeout(() => {
-      const path = arrival.path;
-      fetch(path)
-          .then(response => {
-            if (!response.ok) throw new Error(path + ': ' + response.status);
-            return response.arrayBuffer();
-          })
-          .then(bytes => {
-            FS.mkdirTree(PATH.dirname('/game/' + path));
-            // The file keeps the fetched bytes themselves: a copy of a tune held the page up.
-            FS.writeFile('/game/' + path, new Uint8Array(bytes), {canOwn: true});
-          })
-          .catch(error => console.error('lorimell: ' + error))
-          .finally(() => {
-            Module.lorimellArriving.delete(path);
-            arrival.arrive();
-          });
+    const first = arrivals.filter(arrival => Module.lorimellTitleLateFiles.includes(arrival.path));
+    const rest = arrivals.filter(arrival => !first.includes(arrival));
+    Promise.all(first.map(fetchOne)).then(() => {
+      for (const arrival of rest) setTimeout(() => fetchOne(arrival));
     });
   };
   Module.afterFirstFrame = Module.afterFirstFrame || [];

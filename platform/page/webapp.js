@@ -13,6 +13,14 @@
       if (registration.waiting && navigator.serviceWorker.controller) notice.hidden = false;
     };
     offer();
+    // A new build taken up in another tab serves this one too, with this tab's own build's files
+    // (sw.js), until it reloads: it says so as well. A first visit's page taken over by the first
+    // worker runs that worker's build already.
+    let controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled) notice.hidden = false;
+      controlled = true;
+    });
     registration.addEventListener('updatefound', () => {
       const worker = registration.installing;
       worker.addEventListener('statechange', () => {
@@ -23,8 +31,13 @@
       if (document.visibilityState === 'visible') registration.update().catch(() => {});
     });
     document.getElementById('reload').addEventListener('click', () => {
+      // Gone if another tab took it up already: the new build serves this page's reload then.
+      if (!registration.waiting) {
+        location.reload();
+        return;
+      }
       navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-      registration.waiting?.postMessage('take over');  // gone if another tab took it already
+      registration.waiting.postMessage('take over');
     });
   }
   // Registered once the first title frame is up and the files fetched after it have come, so

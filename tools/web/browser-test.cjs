@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
-// pacing, a hidden tab, Escape, the "Settings" button, the start on a slow phone link, a whole
-// course (its late data waited for) and the unlock kept across a reload; on a phone, the touch
-// buttons; offline after one visit, and the manifest; the page's own sound mix against other
-// decoders' reading of the sound table.
+// pacing, a hidden tab, Escape, the "Settings" button, the start on a slow phone link (the title
+// before its music), a whole course (its late data waited for) and the unlock kept across a
+// reload; on a phone, the touch buttons; offline after one visit, and the manifest; the page's own
+// sound mix against other decoders' reading of the sound table. Then the checks every engine
+// shares, in Chromium, Firefox and WebKitGTK (engines.cjs): the title frame, the first key's
+// sound made in its own handler, keys and pacing, a whole course, a touch button, offline, and an
+// update across two tabs.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -14,6 +17,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./serve.cjs');
+const {engines} = require('./engines.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
@@ -325,7 +329,7 @@ async function checkTouch(browser, url) {
       await expectTouchLayout(page, kPhoneSideways, 'beside');
       const message = await read(page, "document.getElementById('message').textContent");
       expect(message === 'Tap to start', `the page says "${message}"`);
-      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any tap`);
+      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before the first tap`);
     });
     await check('the first tap starts the sound and the game, and a button pressed before it is not the game\'s', async () => {
       await tapButton(page, 'OK');
@@ -660,9 +664,269 @@ async function checkSoundTable(browser, url) {
   });
 }
 
+// ---- The same checks in every engine, through tools/web/engines.cjs ----------------------------
+// Load, the title frame, the first key's sound, keys, pacing, a whole course, the touch buttons
+// and the service worker, written once for Chromium, Firefox and WebKitGTK. What an engine's
+// driver cannot do (its `gaps`) is skipped there with the reason printed.
+let skipped = 0;
+function skip(engine, name, reason) {
+  if (only && !`${engine.name}: ${name}`.includes(only)) return;
+  skipped++;
+  console.log(`skip ${engine.name}: ${name}: ${reason}`);
+}
+async function checkWhere(engine, needs, name, body) {
+  const gap = needs.map(need => engine.gaps[need]).find(Boolean);
+  if (gap) skip(engine, name, gap);
+  else await check(`${engine.name}: ${name}`, body);
+}
+const kCanvasRgb = `(() => {
+  const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+  let text = '';
+  for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+  return btoa(text);
+})()`;
+const tabCanvas = async tab => Buffer.from(await tab.read(kCanvasRgb), 'base64');
+const kFirstFrame = '!!(window.Module && Module.framesPresented >= 1)';
+const kAudioState = 'window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null';
+// Every AudioContext the page makes from now on notes the event whose handler made it: WebKit lets
+// a context begin only inside the handler of the player's gesture (on an iPhone), which a
+// desktop engine does not insist on, so the handler is what is checked.
+const kWatchAudioContexts = `(() => {
+  window.audioContextsMadeIn = [];
+  for (const name of ['AudioContext', 'webkitAudioContext']) {
+    const Made = window[name];
+    if (Made) window[name] = class extends Made {
+      constructor(...args) {
+        super(...args);
+        audioContextsMadeIn.push(window.event ? window.event.type : 'no event');
+      }
+    };
+  }
+  return true;
+})()`;
+async function expectNoErrors(tab, allowed = []) {
+  const errors = (await tab.allErrors()).filter(error => !allowed.includes(error));
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+}
+// The passes per second over `ms`, from the page's own count and clock.
+async function passRate(tab, ms) {
+  const [first, begun] = await tab.read('[Module.framesPresented, performance.now()]');
+  await sleep(ms);
+  const [last, ended] = await tab.read('[Module.framesPresented, performance.now()]');
+  return (last - first) * 1000 / (ended - begun);
+}
+
+async function checkEngineKeys(engine, url) {
+  const context = await engine.context();
+  let tab;
+  try {
+    await checkWhere(engine, [], 'the page loads and draws the runner\'s title frame, then stands still with no sound', async () => {
+      tab = await engine.open(url, {context});
+      await tab.waitFor(kFirstFrame, 60000);
+      expectFrame(await tabCanvas(tab), 'title');
+      await sleep(500);
+      expect(await tab.read('Module.framesPresented') === 1, 'passes ran before the first key');
+      expect(await tab.read(kAudioState) === null, `an AudioContext (${await tab.read(kAudioState)}) before the first key`);
+      await expectNoErrors(tab);
+    });
+    await checkWhere(engine, [], 'the first key makes the sound inside its own handler, and it plays', async () => {
+      await tab.read(kWatchAudioContexts);
+      await tab.tap('Enter');
+      await tab.waitFor('Module.framesPresented > 30', 30000);
+      const made = await tab.read('audioContextsMadeIn');
+      expect(made.length === 1 && made[0] === 'keydown', `AudioContexts made in: ${made.join(', ') || 'none'}`);
+      expect(await tab.read(kAudioState) === 'running', `sound ${await tab.read(kAudioState)} after the first key`);
+      expectFrame(await tabCanvas(tab), 'title');  // still the title: that Enter chose nothing
+    });
+    // The keypad's Enter is the game's Enter too (platform/input's bindings); the main one starts
+    // the game from the title in the service worker's check below.
+    await checkWhere(engine, [], 'the keypad\'s Enter starts the normal course and the girl walks with the arrow keys', async () => {
+      const title = await tabCanvas(tab);
+      await tab.tap('NumpadEnter');
+      await sleep(1000);
+      const standing = await tabCanvas(tab);
+      expect(pixelsChanged(title, standing, 0, kHeight) > kWidth * kHeight / 4, 'the stage did not start');
+      await tab.keyDown('ArrowRight');
+      await sleep(500);
+      await tab.keyUp('ArrowRight');
+      const walked = await tabCanvas(tab);
+      expect(girlX(walked) > girlX(standing) + 20, `she stands at ${girlX(walked)}, as at ${girlX(standing)} unmoved`);
+    });
+    // The bound of the Chromium check above: only a broken pacer misses it.
+    await checkWhere(engine, [], '60 passes per second over 10 seconds, never more', async () => {
+      const rate = await passRate(tab, 10000);
+      console.log(`     ${rate.toFixed(2)} passes per second`);
+      expect(rate >= 45 && rate <= 62, `${rate.toFixed(2)} passes per second`);
+      await expectNoErrors(tab);
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+// The lorimell-sim script given to the page as key events just before each pass (feedScript above,
+// without puppeteer's evaluate, which no other engine's driver has).
+const kFeedScript = `(${function (text, shots) {
+  const codes = {enter: 'Enter', escape: 'Escape', up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight'};
+  const changes = new Map();
+  for (const line of text.split('\n')) {
+    const words = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    if (words.length && words[1] !== 'close') changes.set(Number(words[0]), words.slice(1).map(w => codes[w]));
+  }
+  let held = [];
+  const send = (type, code) => window.dispatchEvent(new KeyboardEvent(type, {code, key: code, bubbles: true}));
+  window.shots = {};
+  Module.beforePass = pass => {
+    if (shots.includes(pass - 1)) {
+      const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+      let t = '';
+      for (let i = 0; i < rgba.length; i += 4) t += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+      window.shots[pass - 1] = btoa(t);
+    }
+    const keys = changes.get(pass);
+    if (!keys) return;
+    for (const code of held) if (!keys.includes(code)) send('keyup', code);
+    for (const code of keys) if (!held.includes(code)) send('keydown', code);
+    held = keys;
+  };
+  return true;
+}})`;
+
+async function checkEngineCourse(engine, url) {
+  await checkWhere(engine, [], 'a whole course from the solver reaches the runner\'s ending, its stage waiting for its data',
+                   async () => {
+    const context = await engine.context();
+    const release = lateData.hold();
+    try {
+      const tab = await engine.open(url, {context});
+      await tab.waitFor(kFirstFrame, 60000);
+      const script = fs.readFileSync(path.join(work, 'normal.txt'), 'utf8');
+      await tab.read(`${kFeedScript}(${JSON.stringify(script)}, [600, 6500, 10200])`);
+      await tab.tap('Shift');  // the first key: starts the page
+      await sleep(1500);
+      const waited = await tab.read('Module.framesPresented');
+      release();
+      expect(waited <= 4, `${waited} passes ran before the stage's data came`);
+      await tab.waitFor('window.shots[10200] !== undefined', 400000);
+      for (const [pass, name] of [[600, 'stage'], [6500, 'evening'], [10200, 'ending']])
+        expectFrame(Buffer.from(await tab.read(`window.shots[${pass}]`), 'base64'), name);
+      await expectNoErrors(tab);
+    } finally {
+      release();
+      await context.close();
+    }
+  });
+}
+
+// Touch: the first tap starts the page as a key does, and the buttons (shown from that touch on)
+// move the title's arrow.
+async function checkEngineTouch(engine, url) {
+  await checkWhere(engine, ['touch'], 'the first tap starts the page and the touch button "Down" moves the arrow', async () => {
+    const context = await engine.context();
+    try {
+      const tab = await engine.open(url, {context, ...kPhoneSideways, touch: true});
+      await tab.waitFor(kFirstFrame, 60000);
+      await tab.touch(kPhoneSideways.width / 2, kPhoneSideways.height / 2);
+      await tab.waitFor('Module.lorimellStarted && Module.framesPresented > 10', 30000);
+      const [x, y] = await tab.read(`(() => {
+        const box = document.querySelector('[aria-label=Down]').getBoundingClientRect();
+        return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+      })()`);
+      await tab.touch(x, y);
+      const end = Date.now() + 10000;
+      while (compare(await tabCanvas(tab), 'title-down').pixels !== 0) {
+        expect(Date.now() < end, 'the arrow did not move to the runner\'s frame');
+        await sleep(100);
+      }
+      await expectNoErrors(tab);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+const kRebuilt = 'document.lastChild.nodeType === Node.COMMENT_NODE && document.lastChild.data === " rebuilt "';
+// Offline after one visit, then a rebuilt page served in its place, with two tabs: the one that
+// takes it up reloads into it, and the other keeps getting its own build's files until it reloads
+// too, when the old build's cache goes.
+async function checkEngineServiceWorker(engine) {
+  let server = await serve(webDir);
+  const port = server.address().port;
+  const url = `http://127.0.0.1:${port}/`;
+  const context = await engine.context();
+  let first;
+  let hasWorker = true;
+  try {
+    await checkWhere(engine, [], 'after one visit the page loads from its service worker with the server gone, and Enter ' +
+                     'starts the course', async () => {
+      first = await engine.open(url, {context});
+      await first.waitFor(kFirstFrame, 60000);
+      hasWorker = await first.read("'serviceWorker' in navigator");
+      expect(hasWorker, 'no service worker');
+      await first.waitFor('navigator.serviceWorker.controller !== null', 60000);
+      await stopServer(server);
+      await first.reload();
+      await first.waitFor(kFirstFrame, 60000);
+      const title = await tabCanvas(first);
+      expectFrame(title, 'title');
+      await first.tap('Enter');  // the first key: starts the page
+      await first.waitFor('Module.framesPresented > 30', 30000);
+      await first.tap('Enter');  // the main Enter: the game's, which starts the normal course
+      await sleep(1000);
+      expect(pixelsChanged(title, await tabCanvas(first), 0, kHeight) > kWidth * kHeight / 4, 'the stage did not start');
+      await expectNoErrors(first);
+    });
+    if (!hasWorker) return;
+    await checkWhere(engine, [], 'two tabs across an update: the one that takes it up reloads into it, the other keeps its own ' +
+                     'build until it reloads, and then the old cache goes', async () => {
+      const caches = tab => tab.read('window.lorimellCaches');
+      const askCaches = tab => tab.read('(caches.keys().then(names => window.lorimellCaches = names), true)');
+      await askCaches(first);
+      await sleep(200);
+      const [old] = await caches(first);
+      server = await serve(path.join(work, 'web-next'), {port});
+      const second = await engine.open(url, {context});
+      await second.waitFor(kFirstFrame, 60000);
+      expect(!(await second.read(kRebuilt)), 'the second tab came with the rebuilt page before the player chose it');
+      await second.waitFor("!document.getElementById('update').hidden", 30000);
+      await second.click('#reload');
+      await second.waitFor(`${kRebuilt} && window.Module && Module.framesPresented >= 1`, 60000);
+      expectFrame(await tabCanvas(second), 'title');
+      // The first tab, on the old build, is told of the new one and is still served its own files.
+      await first.front();
+      await first.waitFor("!document.getElementById('update').hidden", 30000);
+      await first.read(`(fetch('./').then(response => response.text()).then(text => window.servedIndex = text), true)`);
+      await first.waitFor('window.servedIndex !== undefined', 10000);
+      expect(!(await first.read("window.servedIndex.includes('<!-- rebuilt -->')")), 'the old tab was served the new build\'s page');
+      const before = await first.read('Module.framesPresented');
+      await sleep(1000);
+      expect(await first.read('Module.framesPresented') > before + 30, 'the old tab stopped');
+      await askCaches(first);
+      await sleep(200);
+      expect((await caches(first)).includes(old), `the old build's cache went while a tab ran it: ${await caches(first)}`);
+      await first.click('#reload');
+      await first.waitFor(`${kRebuilt} && window.Module && Module.framesPresented >= 1`, 60000);
+      const end = Date.now() + 15000;
+      for (;;) {
+        await askCaches(first);
+        await sleep(200);
+        const names = await caches(first);
+        if (names.length === 1 && names[0] !== old) break;
+        expect(Date.now() < end, `caches ${names.join(', ')} after ${old}`);
+      }
+      await expectNoErrors(first);
+      await expectNoErrors(second);
+    });
+  } finally {
+    await context.close();
+    await stopServer(server);
+  }
+}
+
 (async () => {
   const server = await serve(webDir, {headers: isolation, hold});
   const url = `http://127.0.0.1:${server.address().port}/`;
+  const suiteBegun = Date.now();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lorimell-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -688,7 +952,7 @@ async function checkSoundTable(browser, url) {
       await sleep(500);
       expect(await frames(page) === 1, 'passes ran before the first key');
       expect(await read(page, 'window.framesAsked') === 0, 'the page asked for animation frames before the first key');
-      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before any key`);
+      expect(await audioState(page) === undefined, `an AudioContext (${await audioState(page)}) before the first key`);
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });
     await check('the game\'s start-up gives the browser turns between its steps, before its first frame', async () => {
@@ -814,29 +1078,81 @@ async function checkSoundTable(browser, url) {
       await page.close();
     });
     // The first frame as a new player on a phone's link meets it: no cache, puppeteer's "Slow 4G"
-    // and a CPU four times slower. The bytes are the page's own, so their bound is strict; the
-    // time's is wide, for a busy machine (about 6 s here, 10 s the aim).
-    await check('on a slow phone link the title comes in time, before the data it does not need', async () => {
+    // (180,000 bytes a second, 562.5 ms latency) and a CPU four times slower. The title needs the
+    // wasm, its picture and the font, not its music: at most 0.75 MB and 5.5 s, the owner's
+    // figures; the bytes are the page's own, so their bound holds every time, and the time is the
+    // best of three tries, as a busy machine may hold one back. The title's music then comes while
+    // the title waits for the first key, before the rest of the data.
+    await check('on a slow phone link the title comes in time, before its music and the data it does not need', async () => {
+      const tries = [];
+      for (let attempt = 0; attempt < 3 && !tries.some(t => t.seconds <= 5.5); attempt++) {
+        const context = await browser.createBrowserContext();
+        const phone = await context.newPage();
+        await phone.setCacheEnabled(false);
+        await phone.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Slow 4G']);
+        await phone.emulateCPUThrottling(4);
+        const cdp = await phone.createCDPSession();
+        await cdp.send('Network.enable');
+        let bytes = 0;
+        const names = new Map();
+        const finished = [];
+        cdp.on('Network.requestWillBeSent', event => names.set(event.requestId, event.request.url.slice(url.length)));
+        cdp.on('Network.loadingFinished', event => {
+          bytes += event.encodedDataLength;
+          finished.push(names.get(event.requestId));
+        });
+        const release = lateData.hold();
+        try {
+          const begun = Date.now();
+          await phone.goto(url);
+          phone.cdp = cdp;
+          await waitFor(phone, 'window.Module && Module.framesPresented >= 1', 60000);
+          const seconds = (Date.now() - begun) / 1000;
+          tries.push({seconds, bytes});
+          console.log(`     first title frame after ${seconds.toFixed(2)} s, ${(bytes / 1e6).toFixed(3)} MB transferred before it`);
+          expect(bytes <= 0.75e6, `${bytes} bytes before the first title frame`);
+          expect(!finished.some(name => name.startsWith('data/')), `late data before the first title frame: ${finished.join(' ')}`);
+          expectFrame(await canvasRgb(phone), 'title');
+          release();
+          await waitFor(phone, "!Module.lorimellArriving.has('data/bgm/title.mp3')", 60000);
+          const after = finished.filter(name => name.startsWith('data/'));
+          expect(after.length >= 1 && after[0] === 'data/bgm/title.mp3', `the late data came in the order ${after.join(' ')}`);
+          expect(await frames(phone) === 1, 'the title did not wait for the first key');
+        } finally {
+          release();
+          await context.close();
+        }
+      }
+      const best = Math.min(...tries.map(t => t.seconds));
+      expect(best <= 5.5, `the first title frame came after ${best} s at best`);
+    });
+    // The first key before the title's music has come: the game waits for it (as for any late file)
+    // and then plays it from where the title sets it, frame 213884, as mpg123 decodes it there.
+    await check('a key pressed before the title\'s music has come waits for it, and the music is heard from its start', async () => {
       const context = await browser.createBrowserContext();
-      const phone = await context.newPage();
-      await phone.setCacheEnabled(false);
-      await phone.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Slow 4G']);
-      await phone.emulateCPUThrottling(4);
-      const cdp = await phone.createCDPSession();
-      await cdp.send('Network.enable');
-      let bytes = 0;
-      cdp.on('Network.loadingFinished', event => bytes += event.encodedDataLength);
       const release = lateData.hold();
       try {
-        const begun = Date.now();
-        await phone.goto(url);
-        phone.cdp = cdp;
-        await waitFor(phone, 'window.Module && Module.framesPresented >= 1', 60000);
-        const seconds = (Date.now() - begun) / 1000;
-        console.log(`     first title frame after ${seconds.toFixed(1)} s, ${(bytes / 1e6).toFixed(3)} MB transferred before it`);
-        expect(bytes <= 1.2e6, `${bytes} bytes before the first title frame`);
-        expect(seconds <= 30, `the first title frame came after ${seconds} s`);
-        expectFrame(await canvasRgb(phone), 'title');
+        const phone = await open(context, url, undefined, {serviceWorker: false, before: async tab => {
+          await tab.evaluateOnNewDocument(keepPageSound, 3 * 44100);
+        }});
+        await phone.keyboard.press('Enter');  // the first key
+        await sleep(1500);
+        expect(await frames(phone) === 1, `${await frames(phone)} passes ran before the title's music came`);
+        release();
+        await waitFor(phone, `lorimellHeard.firstSound >= 0 && lorimellHeard.frames >= lorimellHeard.firstSound + 44100`, 30000);
+        const heard = await read(phone, `(() => {
+          const from = lorimellHeard.firstSound;
+          const bytes = new Uint8Array(lorimellHeard.samples.buffer, 4 * from, 4 * 44100);
+          let text = '';
+          for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+          return btoa(text);
+        })()`);
+        const samples = new Int16Array(Uint8Array.from(Buffer.from(heard, 'base64')).buffer);
+        const title = readWav(path.join(kSoundFolder, 'shipped-title.wav'));
+        let most = 0;
+        for (let i = 0; i < samples.length; i++) most = Math.max(most, Math.abs(samples[i] - title[2 * kTitleSkip + i]));
+        expect(most <= kDecoderStep, `the first second heard differs by up to ${most} from the title music at frame ${kTitleSkip}`);
+        expect(phone.errors.length === 0, 'console errors: ' + phone.errors.join(' | '));
       } finally {
         release();
         await context.close();
@@ -905,10 +1221,32 @@ async function checkSoundTable(browser, url) {
     await checkSoundTable(browser, url);
   } finally {
     await browser.close();
-    server.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
+  console.log(`     the Chromium suite: ${((Date.now() - suiteBegun) / 1000).toFixed(0)} s`);
+  // Then the checks every engine shares, in each: Chromium's whole course is its suite's above.
+  try {
+    for (const engine of engines(puppeteer)) {
+      const begun = Date.now();
+      try {
+        await engine.start();
+        await checkEngineKeys(engine, url);
+        if (engine.name === 'Chromium') skip(engine, 'a whole course from the solver', 'played by the Chromium suite above');
+        else await checkEngineCourse(engine, url);
+        await checkEngineTouch(engine, url);
+        await checkEngineServiceWorker(engine);
+      } catch (error) {
+        results.push(false);
+        console.log(`FAIL ${engine.name}: ${error.stack || error}`);
+      } finally {
+        await engine.stop().catch(() => {});
+      }
+      console.log(`     ${engine.name}'s shared checks: ${((Date.now() - begun) / 1000).toFixed(0)} s`);
+    }
+  } finally {
+    server.close();
+  }
   const passed = results.filter(Boolean).length;
-  console.log(`${passed} passed, ${results.length - passed} failed`);
+  console.log(`${passed} passed, ${results.length - passed} failed, ${skipped} skipped`);
   process.exit(passed === results.length ? 0 : 1);
 })();

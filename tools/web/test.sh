@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
-# The page's tests in headless Chromium (Debian's, driven by puppeteer-core from npm), served
-# from 127.0.0.1 only, against reference frames from the native headless runner.
+# The page's tests in three browser engines, served from 127.0.0.1 only, against reference frames
+# from the native headless runner: the whole suite in headless Chromium (Debian's, driven by
+# puppeteer-core from npm), and the checks every engine shares there and in Firefox ESR (through
+# puppeteer-core over WebDriver BiDi) and WebKitGTK (its MiniBrowser under Xvfb, through
+# WebKitWebDriver), each from Debian.
 # Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)
 # With LORIMELL_PASS_TIMES=FILE the page's stage pass times are also written to FILE, in the
 # runner's --stats form (pass number, microseconds), with a third column: the part outside the
-# putImageData that puts the frame on the canvas.
+# putImageData that puts the frame on the canvas. LORIMELL_ENGINES=chromium,firefox,webkit (the
+# default) names the engines the shared checks run in.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=$(realpath "${1:-build}")
 [ -f dist/web/lorimell.wasm ] || { echo "No dist/web/ yet: run tools/web/build.sh first" >&2; exit 1; }
 
-packages=(chromium imagemagick lame sox mpg123)
+packages=(chromium firefox-esr webkit2gtk-driver xvfb x11-utils imagemagick lame sox mpg123)
 command -v npm >/dev/null || packages+=(npm)
 tools/install-packages.sh "${packages[@]}"
 
-# puppeteer-core only speaks the DevTools protocol: it downloads no browser.
+# puppeteer-core drives Debian's Chromium and Firefox: it downloads no browser.
 puppeteer=puppeteer-core@24.43.1
 modules=$(tools/lib/npm-module.sh "$puppeteer")
 
 work=$(mktemp -d)
 paced=
-trap '[ -z "$paced" ] || kill "$paced" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb_pid=
+trap '[ -z "$paced" ] || kill "$paced" 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# WebKitGTK's MiniBrowser has no headless mode: it opens its windows on a display of its own.
+source tools/lib/xvfb.sh
+start_xvfb "$work"
 
 # The page stands on its first title frame until the first key, so its pass N is the runner's
 # pass N of a script moved one pass later.
