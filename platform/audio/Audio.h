@@ -27,5 +27,11 @@ void ResumeAll();
 // The player's music (looping sounds) and effects (the rest) volumes, in percent (see GainFromPercent).
 void SetPlayerVolumes(int musicPercent, int effectsPercent);
 void Shutdown();  // stops everything and releases every sound
+// The game starts again in the same window: every sound released, the device and the decoded
+// sounds kept for the loads to come.
+void ReleaseAllSounds();
+// Every playing voice advanced by `frames`, heard or paused, as if mixed: a replay watched
+// silently keeps its sound where the run had it.
+void SkipUnheard(int frames);
 
 }  // namespace kit::audio

@@ -76,6 +76,24 @@ void SetPlayerVolumes(int musicPercent, int effectsPercent) {
     Mixer().scales = VolumeScales{GainFromPercent(musicPercent), GainFromPercent(effectsPercent)};
 }
 
+void ReleaseAllSounds() {
+    {
+        const DeviceLock lock;
+        Mixer().sounds.Clear();
+        Mixer().finishing.clear();
+    }
+}
+
+void SkipUnheard(int frames) {
+    {
+        const DeviceLock lock;
+        MixerState& state = Mixer();
+        state.sounds.ForEach([&](Sound& sound) { sound.Skip(frames); });
+        for (const auto& sound : state.finishing) sound->Skip(frames);
+    }
+    FreeFinishedSounds();
+}
+
 void Shutdown() {
     CloseDevice();
     ClearSoundCache();

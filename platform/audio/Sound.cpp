@@ -89,6 +89,20 @@ void Sound::MixInto(std::int32_t* mix, int frames, bool waitForDecoder, const Vo
     if (!data_->Ready().ended) data_->NotePlayed(furthest);
 }
 
+void Sound::Skip(int frames) {
+    const int length = data_->Frames();
+    for (Voice& voice : voices_) {
+        if (!voice.playing) continue;
+        long long to = static_cast<long long>(voice.position) + frames;
+        if (to >= length) {
+            // A loop goes back to the very beginning, as in MixVoice.
+            voice.playing = voice.looping && length > 0;
+            to = voice.playing ? (to - length) % length : 0;
+        }
+        voice.position = static_cast<int>(to);
+    }
+}
+
 void Sound::Add(const std::int16_t* from, int count, std::int32_t* mix, std::int32_t gain) {
     for (int i = 0; i < 2 * count; ++i) mix[i] += (from[i] * gain + 0x8000) >> 16;
 }

@@ -50,6 +50,9 @@ public:
     // must not wait), a voice that catches up with the decoder holds its place and is silent
     // for the rest of the block.
     void MixInto(std::int32_t* mix, int frames, bool waitForDecoder, const VolumeScales& scales = {});
+    // Advances every playing voice by `frames` as mixing would, unheard; a long voice's decoder
+    // is sent to its new place by its next mixing.
+    void Skip(int frames);
 
 private:
     struct Voice {

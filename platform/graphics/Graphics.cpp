@@ -7,6 +7,7 @@
 
 #include "platform/graphics/Drawing.h"
 #include "platform/graphics/FrameList.h"
+#include "platform/graphics/ScreenOrder.h"
 
 namespace kit::graphics {
 
@@ -19,6 +20,11 @@ void Init() {
 void Shutdown() {
     ForgetFrameLists();
     ReleaseAllPictures();
+}
+
+void ClearBackBuffer() {
+    std::vector<std::uint32_t>& pixels = BackBuffer().pixels;
+    std::fill(pixels.begin(), pixels.end(), ScreenPixel(0));
 }
 
 void CopyBackBuffer(std::uint32_t* out, int pitchPixels) {

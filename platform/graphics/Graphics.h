@@ -16,6 +16,8 @@ void Shutdown();  // releases every picture
 // as its pixels may have changed (FrameList.h).
 Image& BackBuffer();
 const Image& BackBufferToRead();
+// Every pixel black, as the back buffer was made, for the game starting again.
+void ClearBackBuffer();
 
 // A rectangle of the screen; right and bottom edges exclusive.
 struct ScreenRect {

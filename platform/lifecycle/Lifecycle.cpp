@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundCache.h"
 #include "platform/core/Backend.h"
+#include "platform/core/GameRestart.h"
 #include "platform/files/DataFiles.h"
 #include "platform/files/StartupYield.h"
 #include "platform/graphics/Graphics.h"
@@ -27,10 +28,23 @@ std::unique_ptr<kit::Backend>& Current() {
     return backend;
 }
 
+// Decode the game's sounds ahead of the scenes that will load them.
+void PrefetchData() {
+    kit::audio::PrefetchSounds(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
+    kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));
+}
+
 }  // namespace
 
 int InitPlatform() {
-    if (Current()) return -1;
+    if (Current()) {
+        // The game's entry again in the same window: the rooms afresh, the backend as it was.
+        if (!kit::TakeGameRestart()) return -1;
+        kit::graphics::Init();
+        kit::text::Init();
+        PrefetchData();
+        return 0;
+    }
     std::unique_ptr<kit::Backend> backend = kit::MakeBackend();
     // Without fonts the game still runs; its texts are simply missing.
     kit::graphics::Init();
@@ -43,9 +57,7 @@ int InitPlatform() {
     }
     Current() = std::move(backend);
     kit::YieldDuringStartup();
-    // Decode the game's sounds ahead of the scenes that will load them.
-    kit::audio::PrefetchSounds(kit::audio::SoundFilesUnder(kSoundFolder, kMaxPrefetchedSounds));
-    kit::graphics::PrefetchPictures(kit::graphics::PictureFilesUnder(kSoundFolder, kMaxPrefetchedPictures));
+    PrefetchData();
     return 0;
 }
 
@@ -70,6 +82,16 @@ int PresentFrame() {
 int EndPlatform() {
     if (!Current()) return -1;
     kit::replay::ProgramEnding();
+    if (kit::GameRestartAsked()) {
+        // The window, the audio device and the decoded sounds stay for the game's next start,
+        // which begins as a first start does: nothing loaded, the back buffer as it was made.
+        kit::audio::ReleaseAllSounds();
+        kit::graphics::Shutdown();
+        kit::graphics::ClearBackBuffer();
+        kit::text::Shutdown();
+        kit::CloseAllDataFiles();
+        return 0;
+    }
     kit::audio::Shutdown();
     kit::graphics::Shutdown();
     kit::text::Shutdown();

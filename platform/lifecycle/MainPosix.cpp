@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/GameRestart.h"
 #include "platform/lifecycle/CommandLine.h"
 #include "platform/lifecycle/GameEntry.h"
 #include "platform/lifecycle/Replays.h"
@@ -25,5 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lorimell-catch: %s\n", error.c_str());
         return 2;
     }
-    std::exit(WinMain(nullptr, nullptr, nullptr, 0));
+    // A replay watched from the settings, or sought back in, starts the game again in its window.
+    int code = 0;
+    do code = WinMain(nullptr, nullptr, nullptr, 0);
+    while (code == 0 && kit::GameRestartAsked());
+    std::exit(code);
 }

@@ -4,6 +4,7 @@
 // startup code calls main when the program has one.
 #include <string>
 
+#include "platform/core/GameRestart.h"
 #include "platform/lifecycle/CommandLine.h"
 #include "platform/lifecycle/Console.h"
 #include "platform/lifecycle/GameEntry.h"
@@ -22,5 +23,9 @@ int main() {
         kit::WriteToStartingConsole("", "lorimell-catch: " + error + "\n");
         return 2;
     }
-    return WinMain(nullptr, nullptr, nullptr, 0);
+    // A replay watched from the settings, or sought back in, starts the game again in its window.
+    int code = 0;
+    do code = WinMain(nullptr, nullptr, nullptr, 0);
+    while (code == 0 && kit::GameRestartAsked());
+    return code;
 }
