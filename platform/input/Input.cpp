@@ -113,6 +113,18 @@ int NewKeyPress() {
     return 0;
 }
 
+bool KeyPressed(int keyCode) {
+    return Valid(keyCode) && (State().tapped[Index(keyCode)] || State().padTapped[Index(keyCode)]);
+}
+
+bool ActionPressed(int action) {
+    if (action < 0 || action >= kActionCount) return false;
+    if (State().padTapped[Index(kActionKeys[static_cast<std::size_t>(action)])]) return true;
+    for (int code : State().bindings[static_cast<std::size_t>(action)])
+        if (Valid(code) && State().tapped[Index(code)]) return true;
+    return false;
+}
+
 void AskForSettings() { State().settingsAsked = true; }
 
 bool TakeSettingsRequest() { return std::exchange(State().settingsAsked, false); }

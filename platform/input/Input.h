@@ -37,6 +37,10 @@ const KeyBindings& Bindings();
 bool ActionDown(int action);
 // A key pressed since the pass began (not one held from before), or 0; the lowest code first.
 int NewKeyPress();
+// Pressed since the pass began, not held from before: a key on the keyboard, or by its code a
+// pad's button (see Pads.cpp); an action by any key bound to it, a pad or the page's buttons.
+bool KeyPressed(int keyCode);
+bool ActionPressed(int action);
 
 // F1 pressed, the pad's Back or the page's "Settings" button: the settings screen is wanted
 // (opened, or closed when it is open). TakeSettingsRequest answers once per request.

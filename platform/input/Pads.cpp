@@ -22,10 +22,13 @@ struct ButtonKey {
     int keyCode;
 };
 
+// X and Y hold no key of the game's: they are the theatre's one pass forward and taking over,
+// while a replay is watched.
 constexpr ButtonKey kButtonKeys[] = {
     {SDL_CONTROLLER_BUTTON_A, kKeyEnter},        {SDL_CONTROLLER_BUTTON_START, kKeyEnter},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kKeyLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kKeyRight},
+    {SDL_CONTROLLER_BUTTON_X, kKeyPeriod},       {SDL_CONTROLLER_BUTTON_Y, kKeyTab},
 };
 
 struct PadState {

@@ -87,10 +87,11 @@ std::vector<KeptRun> ListKeptRuns() {
         const std::string bDate = b.header ? b.header->date : "";
         return aDate != bDate ? aDate > bDate : a.name > b.name;
     });
-    // Only a run that can be watched here is any course's best.
+    // Only a run that can be watched here is any course's best, and never one taken over from a
+    // replay, which is practice.
     std::map<std::string, KeptRun*> best;
     for (KeptRun& run : runs) {
-        if (!run.header || !run.trouble.empty()) continue;
+        if (!run.header || !run.trouble.empty() || run.header->takenOver) continue;
         KeptRun*& holder = best[run.header->course];
         if (!holder || BetterRun(*run.header, *holder->header)) holder = &run;
     }

@@ -81,6 +81,13 @@ public:
     }
     void PumpEnded(bool closed);
     void ProgramEnding();
+    void DropRun() {
+        run_.reset();
+        firstOther = 0;
+    }
+    void TakeOver(const TakenOver& taken) {
+        if (run_) run_->header.takenOver = taken;
+    }
 
 private:
     long long RunPass() const { return pass_ - run_->firstPass + 1; }
@@ -182,9 +189,19 @@ void RecordRuns(std::function<void(const FinishedRun&)> onFinished) {
     SetRunListener(&TheRecorder());
 }
 
-void ExpectShown(std::map<long long, std::uint64_t> shown) { TheRecorder().expected = std::move(shown); }
+void ExpectShown(std::map<long long, std::uint64_t> shown) {
+    TheRecorder().expected = std::move(shown);
+    TheRecorder().firstOther = 0;
+}
 
 long long FirstPassShownOtherwise() { return TheRecorder().firstOther; }
+
+void DropRunInProgress() { TheRecorder().DropRun(); }
+
+void TakeOverRun(const TakenOver& taken, std::function<void(const FinishedRun&)> onFinished) {
+    TheRecorder().TakeOver(taken);
+    TheRecorder().onFinished = std::move(onFinished);
+}
 
 void PumpStarting() { TheRecorder().PumpStarting(); }
 

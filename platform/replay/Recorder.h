@@ -26,6 +26,12 @@ void RecordRuns(std::function<void(const FinishedRun&)> onFinished);
 void ExpectShown(std::map<long long, std::uint64_t> shown);
 long long FirstPassShownOtherwise();
 
+// Before the game starts again in its window: the run in progress is forgotten, handed to nobody.
+void DropRunInProgress();
+// The run in progress goes on as the player's, its header saying so, and is handed to
+// onFinished (as every later run is).
+void TakeOverRun(const TakenOver& taken, std::function<void(const FinishedRun&)> onFinished);
+
 // The frame loop's beats, from PumpMessages and EndPlatform.
 void PumpStarting();
 void PumpEnded(bool windowClosed);

@@ -74,8 +74,23 @@ bool ParseStartFrame(const std::vector<std::string_view>& words, ReplayHeader* h
     return true;
 }
 
+// "from NAME at pass N": a name of one line, as the file's own name was.
+bool ParseTakenOver(std::string_view value, ReplayHeader* header) {
+    const std::string_view from = "from ";
+    const std::size_t at = value.rfind(" at pass ");
+    if (header->takenOver || !value.starts_with(from) || at == std::string_view::npos || at <= from.size() ||
+        at - from.size() > 255)
+        return false;
+    TakenOver taken;
+    taken.from = value.substr(from.size(), at - from.size());
+    if (!ParseNumber(value.substr(at + 9), &taken.atPass) || taken.atPass < 0 || taken.atPass > kMaxReplayPasses)
+        return false;
+    header->takenOver = taken;
+    return true;
+}
+
 // One header line "# NAME: VALUE": false when it is none of the header's or is malformed.
-bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<std::string>* seen) {
+bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<std::string>* seen, int format) {
     const std::size_t colon = line.find(": ");
     if (line.rfind("# ", 0) != 0 || colon == std::string_view::npos) return false;
     const std::string_view name = line.substr(2, colon - 2);
@@ -98,6 +113,8 @@ bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<st
         long long apples = 0;
         ok = words.size() == 1 && ParseNumber(words[0], &apples) && apples >= 0 && apples <= kMaxReplayPasses;
         if (ok) header->apples = apples;
+    } else if (name == "taken over" && format >= 3) {
+        ok = ParseTakenOver(value, header);
     }
     if (ok) seen->emplace_back(name);
     return ok;
@@ -137,7 +154,7 @@ std::string ShownComment(std::uint64_t shown) {
 }
 
 std::string ReplayHeaderText(const ReplayHeader& header) {
-    std::string text = kFirstLine + std::to_string(header.apples ? kReplayFormat : 1) + "\n";
+    std::string text = kFirstLine + std::to_string(header.takenOver ? 3 : header.apples ? 2 : 1) + "\n";
     text += "# game: " + header.game + "\n";
     text += "# course: " + header.course + " " + header.courseFile + " " + HashText(header.courseHash) + "\n";
     text += "# start frame: " +
@@ -148,6 +165,9 @@ std::string ReplayHeaderText(const ReplayHeader& header) {
     text += "# date: " + header.date + "\n";
     text += "# end: " + std::string(RunEndName(header.end)) + " at pass " + std::to_string(header.endPass) + "\n";
     if (header.apples) text += "# apples: " + std::to_string(*header.apples) + "\n";
+    if (header.takenOver)
+        text += "# taken over: from " + header.takenOver->from + " at pass " +
+                std::to_string(header.takenOver->atPass) + "\n";
     return text;
 }
 
@@ -177,7 +197,7 @@ ReplayReading ReadReplay(const std::string& text) {
         if (line.empty()) continue;
         last = line;
         if (inHeader && line[0] == '#' && line != kReplayClosingLine) {
-            if (!ParseHeaderLine(line, &replay.header, &seen))
+            if (!ParseHeaderLine(line, &replay.header, &seen, format))
                 return Refuse(ReplayTrouble::Damaged,
                               "damaged replay: line " + std::to_string(lineNumber) + " is no header line");
             continue;
@@ -194,6 +214,8 @@ ReplayReading ReadReplay(const std::string& text) {
                           "damaged replay: line " + std::to_string(lineNumber) + " has a broken 'shown' note");
         replay.shown[pass] = shown;
     }
+    // The one line a header may leave out; a second one was refused as it was read.
+    std::erase(seen, "taken over");
     std::sort(seen.begin(), seen.end());
     const bool applesSeen = std::find(seen.begin(), seen.end(), "apples") != seen.end();
     if (seen.size() != (format >= 2 ? 6u : 5u) || applesSeen != (format >= 2) ||

@@ -11,13 +11,22 @@
 
 namespace kit::replay {
 
-// Format 2 adds the apples caught; a format-1 file still plays, its apples unknown.
-inline constexpr int kReplayFormat = 2;
+// Format 2 adds the apples caught; a format-1 file still plays, its apples unknown. Format 3 is a
+// run taken over from a watched replay, which says so in one more line; other runs stay format 2.
+inline constexpr int kReplayFormat = 3;
 // Beyond these a file is no replay this game wrote (about 50 hours of passes).
 inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
 inline constexpr long long kMaxReplayPasses = 10'000'000;
 
 enum class RunEnd { GameOver, Cleared, Quit };
+
+// A run the player took over while watching a replay: the replay's keys up to that pass, the
+// player's after it.
+struct TakenOver {
+    std::string from;  // the watched replay's file name
+    long long atPass = 0;
+    bool operator==(const TakenOver&) const = default;
+};
 
 struct ReplayHeader {
     std::string game;        // the version line of the game that recorded it
@@ -30,6 +39,7 @@ struct ReplayHeader {
     RunEnd end = RunEnd::Quit;
     long long endPass = 0;            // the pass of the script at which the run ended
     std::optional<long long> apples;  // caught during the run; none in a format-1 file
+    std::optional<TakenOver> takenOver;
 };
 
 struct Replay {

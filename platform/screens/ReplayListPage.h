@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The settings screen's list of kept runs: Up and Down choose a run, the list scrolls to keep it
-// in sight, OK on "Back" (its last row) goes back to the settings.
+// in sight, OK on a run that can be watched chooses it, OK on "Back" (its last row) goes back to
+// the settings.
 #pragma once
 
 #include <vector>
@@ -13,12 +14,14 @@ namespace kit::screens {
 
 inline constexpr int kListRowsShown = 10;
 
+enum class ListChoice { None, Back, Watch };
+
 class ReplayListPage {
 public:
     explicit ReplayListPage(std::vector<replay::KeptRun> runs) : runs_(std::move(runs)) {}
 
-    // True when the page is done and the settings come back.
-    bool Step(const MenuInput& input);
+    // Back: the settings come back. Watch: the run under the cursor is to be watched.
+    ListChoice Step(const MenuInput& input);
 
     const std::vector<replay::KeptRun>& Runs() const { return runs_; }
     int Cursor() const { return cursor_; }  // Runs().size() is "Back"

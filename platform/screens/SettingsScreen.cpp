@@ -4,6 +4,7 @@
 #include "platform/screens/SettingsScreen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
@@ -39,7 +40,15 @@ bool SettingsScreen::Pass() {
     }
     in.newKey = input::NewKeyPress();
     if (list_) {
-        if (list_->Step(in)) list_.reset();
+        const ListChoice choice = list_->Step(in);
+        if (choice == ListChoice::Back) list_.reset();
+        if (choice == ListChoice::Watch && watch_) {
+            const std::string path =
+                std::string(replay::kShelfFolder) + "/" + list_->Runs()[static_cast<std::size_t>(list_->Cursor())].name;
+            Close();
+            watch_(path);
+            return false;
+        }
         return true;
     }
     const MenuStep step = menu_->Step(in);

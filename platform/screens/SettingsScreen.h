@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/screens/ReplayListPage.h"
@@ -22,9 +23,14 @@ struct FullScreenSwitch {
     std::function<void()> flip;
 };
 
+// Where a run chosen in the list of kept runs is watched: its path in the working folder.
+using WatchRun = std::function<void(const std::string& path)>;
+
 class SettingsScreen {
 public:
-    explicit SettingsScreen(FullScreenSwitch fullScreen) : fullScreen_(std::move(fullScreen)) {}
+    // Without `watch`, choosing a run in the list does nothing.
+    explicit SettingsScreen(FullScreenSwitch fullScreen, WatchRun watch = {})
+        : fullScreen_(std::move(fullScreen)), watch_(std::move(watch)) {}
 
     // Called once the pump has read a pass's input. Opens the screen when it was asked for and
     // works it while it is open; true while the screen holds the game, so that this pass is
@@ -38,6 +44,7 @@ private:
     void Close();
 
     FullScreenSwitch fullScreen_;
+    WatchRun watch_;
     std::optional<SettingsMenu> menu_;
     std::optional<ReplayListPage> list_;  // over the menu while open
     std::vector<std::uint32_t> background_;

@@ -1,25 +1,51 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The replay's script as the window's input, the way the headless runner feeds its own.
+// The replay's script as the window's input, the way the headless runner feeds its own, and the
+// theatre around it: speeds, pauses, seeks and taking over.
 #include "platform/window/ReplayFeed.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "platform/KeyCodes.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameRestart.h"
+#include "platform/files/RegularFile.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/ReplayFit.h"
+#include "platform/replay/Shelf.h"
+#include "platform/replay/Verdict.h"
+#include "platform/screens/TheatreControls.h"
+#include "platform/screens/TheatreOverlay.h"
+#include "platform/text/ScreenLog.h"
 
 namespace kit {
 namespace {
 
 // Two seconds of the screen the run ended on, then the window closes by itself.
 constexpr long long kLingerPasses = 120;
+constexpr int kFramesPerPass = audio::kSampleRate / 60;
 
 struct Watch {
     std::optional<InputScript> script;
-    long long lastPass = 0;
-    long long pass = 0;
+    replay::Replay replay;
+    std::string path;
+    bool fromList = false;
+    bool armPending = false;  // the recorder is set to check the run at the first pass of the next start
+    bool endAsked = false;    // Escape, when the window is to close
+    long long pass = 0;       // the replay's pass fed last
+    long long target = 0;     // the passes before it run unseen
+    int heldFrames = 0;       // frames the pass shown has stood, at a slow speed
+    int unseenInRow = 0;      // passes run unseen since one was shown, at a fast speed
+    bool stepping = false;
+    bool silenced = false;  // holds one audio::PauseAll
+    std::optional<screens::TheatreControls> controls;
 };
 
 Watch& TheWatch() {
@@ -33,26 +59,182 @@ auto LatestUpTo(const Map& byPass, long long pass) {
     return after == byPass.begin() ? byPass.end() : std::prev(after);
 }
 
+// Watching checks too: the verdict is printed as the run ends, as lorimell-sim --replay says it.
+void CheckTheRun() {
+    const Watch& watch = TheWatch();
+    replay::RecordRuns([path = watch.path, recorded = watch.replay.header,
+                        told = false](const replay::FinishedRun& run) mutable {
+        if (told) return;  // the runs after the replay's, if the player goes on
+        told = true;
+        const replay::Verdict verdict = replay::JudgeReplay(recorded, run.header, replay::FirstPassShownOtherwise());
+        std::printf("lorimell-catch: %s: %s\n", path.c_str(), verdict.line.c_str());
+        std::fflush(stdout);
+    });
+    replay::ExpectShown(watch.replay.shown);
+}
+
+// Heard only at x1, playing, and not on the way to a pass: as the next pass runs.
+void Silence() {
+    Watch& watch = TheWatch();
+    const bool wanted = watch.controls && (!watch.controls->Heard() || watch.pass + 1 < watch.target);
+    if (wanted == watch.silenced) return;
+    watch.silenced = wanted;
+    if (wanted) {
+        audio::PauseAll();
+    } else {
+        audio::ResumeAll();
+    }
+}
+
+void EndWatch() {
+    Watch& watch = TheWatch();
+    watch.controls.reset();
+    Silence();
+    watch.script.reset();
+    input::ReleaseAllKeys();
+}
+
+// The game starts again from its title, with the player's keys (from the list) or the replay's.
+void StartAgain() {
+    replay::DropRunInProgress();
+    input::ReleaseAllKeys();
+    AskGameRestart();
+}
+
+void StopWatching() {
+    EndWatch();
+    replay::RecordRuns(replay::KeepRun);
+    StartAgain();
+}
+
+void GoTo(long long pass) {
+    Watch& watch = TheWatch();
+    watch.target = pass;
+    watch.heldFrames = 0;
+    if (pass > watch.pass) return;
+    watch.pass = 0;
+    watch.armPending = true;
+    StartAgain();
+}
+
+// From the next pass on the player's keys drive the run, which is kept as theirs.
+void TakeOver() {
+    Watch& watch = TheWatch();
+    const replay::TakenOver taken{std::filesystem::path(watch.path).filename().string(), watch.pass};
+    replay::TakeOverRun(taken, replay::KeepRun);
+    EndWatch();
+}
+
 }  // namespace
 
-void WatchReplay(InputScript script, long long lastPass) {
-    TheWatch().script = std::move(script);
-    TheWatch().lastPass = lastPass;
+bool StartWatching(const std::string& path, bool fromList, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(path.c_str(), static_cast<long long>(replay::kMaxReplayBytes), &bytes)) {
+        *error = path + ": cannot be read as a replay (missing, no file, or too large)";
+        return false;
+    }
+    replay::ReplayReading reading = replay::ReadReplay(std::string(bytes.begin(), bytes.end()));
+    const std::string why = reading.replay ? replay::MisfitOfFolder(reading.replay->header) : reading.error;
+    if (!why.empty()) {
+        *error = path + ": " + why;
+        return false;
+    }
+    std::optional<InputScript> script = ParseInputScript(reading.replay->script, error);
+    if (!script) return false;
+    Watch& watch = TheWatch();
+    const bool wasWatching = watch.script.has_value();
+    EndWatch();
+    watch.script = std::move(*script);
+    watch.replay = std::move(*reading.replay);
+    watch.replay.script.clear();
+    watch.path = path;
+    watch.fromList = fromList;
+    watch.endAsked = false;
+    watch.stepping = false;
+    watch.unseenInRow = 0;
+    watch.controls.emplace(watch.replay.header.endPass);
+    if (!fromList) {
+        CheckTheRun();
+        return true;
+    }
+    // The run being played ends as a closed window ends it and is kept; a replay being watched is
+    // let go.
+    if (wasWatching) replay::DropRunInProgress();
+    watch.pass = 0;
+    watch.target = 0;
+    watch.armPending = true;
+    input::ReleaseAllKeys();
+    AskGameRestart();
+    return true;
 }
 
 bool WatchingReplay() { return TheWatch().script.has_value(); }
 
+void TakeTheatrePresses() {
+    Watch& watch = TheWatch();
+    if (!watch.controls) return;
+    if (input::KeyPressed(kKeyEscape)) {
+        if (watch.fromList) {
+            StopWatching();
+        } else {
+            watch.endAsked = true;
+        }
+        return;
+    }
+    screens::TheatrePresses presses;
+    presses.pause = input::KeyPressed(kKeySpace) || input::ActionPressed(input::kActionOk);
+    presses.step = input::KeyPressed(kKeyPeriod);
+    presses.faster = input::ActionPressed(input::kActionUp);
+    presses.slower = input::ActionPressed(input::kActionDown);
+    presses.forward = input::ActionPressed(input::kActionRight);
+    presses.back = input::ActionPressed(input::kActionLeft);
+    presses.start = input::KeyPressed(kKeyHome);
+    presses.takeOver = input::KeyPressed(kKeyTab);
+    // Seeks count from the pass being reached, so that presses in a row add up.
+    const screens::TheatreAsk ask = watch.controls->Press(presses, std::max(watch.pass, watch.target));
+    if (ask.takeOver) {
+        TakeOver();
+        return;
+    }
+    if (ask.goTo) GoTo(*ask.goTo);
+    if (ask.step) watch.stepping = true;
+    Silence();
+}
+
+bool TheatreHoldsFrame() {
+    Watch& watch = TheWatch();
+    if (!watch.controls || watch.endAsked || watch.pass == 0 || watch.pass < watch.target) return false;
+    if (watch.controls->Paused()) return !watch.stepping;
+    if (++watch.heldFrames < watch.controls->FramesPerPass()) return true;
+    watch.heldFrames = 0;
+    return false;
+}
+
 bool FeedReplayPass() {
     Watch& watch = TheWatch();
+    if (watch.endAsked) return false;
+    if (watch.armPending) {
+        watch.armPending = false;
+        CheckTheRun();
+    }
     const InputScript& script = *watch.script;
+    Silence();
     const long long pass = ++watch.pass;
-    if ((script.closeAt && *script.closeAt <= pass) || pass > watch.lastPass + kLingerPasses) return false;
-    const bool escape = input::KeyDownForGame(kKeyEscape);
+    if ((script.closeAt && *script.closeAt <= pass) || pass > watch.replay.header.endPass + kLingerPasses) {
+        if (!watch.fromList) return false;
+        StopWatching();
+        return true;
+    }
     input::ReleaseAllKeys();
     // The game's own keys go in as actions, as a pad's do, so the player's bindings don't matter.
     std::vector<int> actions;
     if (auto keys = LatestUpTo(script.keys, pass); keys != script.keys.end()) {
         for (int code : keys->second) {
+            if (code == kKeyEscape && watch.fromList) {
+                // The run was ended by Escape, which here would end the program too.
+                StopWatching();
+                return true;
+            }
             if (input::ActionOfGameKey(code) >= 0) {
                 actions.push_back(code);
             } else {
@@ -72,8 +254,33 @@ bool FeedReplayPass() {
     }
     const auto pad = LatestUpTo(script.pad, pass);
     input::SetPadAxis(pad == script.pad.end() ? std::nullopt : std::optional<int>(pad->second));
-    if (escape) input::SetKeyHeld(kKeyEscape, true);
     return true;
+}
+
+bool EndTheatrePass() {
+    Watch& watch = TheWatch();
+    if (watch.silenced) audio::SkipUnheard(kFramesPerPass);
+    if (!watch.controls) return true;
+    if (watch.pass < watch.target) return false;
+    const bool stepped = watch.stepping;
+    watch.stepping = false;
+    if (stepped || watch.pass == watch.target || ++watch.unseenInRow >= watch.controls->PassesPerFrame()) {
+        watch.unseenInRow = 0;
+        return true;
+    }
+    return false;
+}
+
+void ComposeTheatre(std::uint32_t* out, int pitchPixels) {
+    text::ComposeFrame(out, pitchPixels);
+    const Watch& watch = TheWatch();
+    if (!watch.controls) return;
+    screens::TheatreView view;
+    view.speed = watch.controls->SpeedName();
+    view.paused = watch.controls->Paused();
+    view.pass = watch.pass;
+    view.lastPass = watch.replay.header.endPass;
+    screens::DrawTheatreOverlay(out, pitchPixels, view);
 }
 
 }  // namespace kit

@@ -1,17 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// Watching a replay in the window: the game's input comes from the replay's script, pass by
-// pass, instead of the keyboard and pads; only Escape and closing the window still count.
+// Watching a replay in the window, the theatre: the game's input comes from the replay's script,
+// pass by pass, instead of the keyboard and pads, while the player's keys work the theatre (see
+// platform/screens/TheatreControls.h). Seeking back starts the game again from its title in the
+// same window (platform/core/GameRestart.h) and runs it unseen and unheard to the pass wanted.
 #pragma once
 
-#include "platform/input/InputScript.h"
+#include <cstdint>
+#include <string>
 
 namespace kit {
 
-// Call before InitPlatform; the run is shown to its last pass and a moment beyond.
-void WatchReplay(InputScript script, long long lastPass);
+// Arms watching the replay at `path`: before InitPlatform (--replay FILE), or from the settings'
+// list (`fromList`), when the game starts again under it and the end of the replay or Escape
+// gives the game back to the player. False, with one line saying why, when it cannot be watched.
+bool StartWatching(const std::string& path, bool fromList, std::string* error);
 bool WatchingReplay();
-// At the end of each pump while watching: false once the replay has been shown.
+
+// The pump's beats while watching: the theatre's presses once the pump has read a frame's input;
+// whether the picture shown stands for another frame (paused, or a slow speed); then the next
+// pass fed to the game, false once the replay has been shown.
+void TakeTheatrePresses();
+bool TheatreHoldsFrame();
 bool FeedReplayPass();
+// The pass just run ends: true when it is to be presented (a fast speed or a seek runs passes unseen).
+bool EndTheatrePass();
+// The frame as presented while watching: the game's, with the theatre's strip over its foot.
+void ComposeTheatre(std::uint32_t* out, int pitchPixels);
 
 }  // namespace kit

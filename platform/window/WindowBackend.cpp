@@ -15,6 +15,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Backend.h"
+#include "platform/core/GameRestart.h"
 #include "platform/core/Image.h"
 #include "platform/files/StartupYield.h"
 #include "platform/graphics/PngImage.h"
@@ -93,7 +94,11 @@ private:
     // While no device is open the frame loop advances the mixer itself, into this.
     std::vector<std::int16_t> silentMix_ =
         std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
-    screens::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }}};
+    screens::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }},
+                                      [](const std::string& path) {
+                                          std::string unwatchable;  // the list already says why
+                                          StartWatching(path, true, &unwatchable);
+                                      }};
 };
 
 bool WindowBackend::Init() {
@@ -306,9 +311,19 @@ int WindowBackend::Pump() {
         Show([this](std::uint32_t* out, int pitch) { settings_.Compose(out, pitch); });
         ReadInput();
     }
-    // A watched replay stands in for the keys and pads, once for each of the game's passes.
-    if (!closed_ && WatchingReplay() && !FeedReplayPass()) closed_ = true;
-    return closed_ ? -1 : 0;
+    // A watched replay stands in for the keys and pads, once for each of the game's passes, and the
+    // player's keys work the theatre; a pass held (paused, slow) shows its frame again meanwhile.
+    if (!closed_ && WatchingReplay()) {
+        TakeTheatrePresses();
+        while (!closed_ && !GameRestartAsked() && TheatreHoldsFrame()) {
+            Show(ComposeTheatre);
+            ReadInput();
+            TakeTheatrePresses();
+        }
+        if (!closed_ && !GameRestartAsked() && WatchingReplay() && !FeedReplayPass()) closed_ = true;
+    }
+    // The frame loop ends, and the program's main starts the game again (GameRestart.h).
+    return closed_ || GameRestartAsked() ? -1 : 0;
 }
 
 void WindowBackend::ReadInput() {
@@ -333,7 +348,11 @@ void WindowBackend::CheckVsync() {
 
 void WindowBackend::Present() {
     YieldDuringStartup();  // the first frame's composing and showing, a task of its own
-    Show({});
+    if (!WatchingReplay()) {
+        Show({});
+    } else if (EndTheatrePass()) {
+        Show(ComposeTheatre);
+    }
 }
 
 void WindowBackend::Show(const Screen::Compose& compose) {

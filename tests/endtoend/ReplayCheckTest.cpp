@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayRow{"other_ending_recorded", Replaced(kGood, "quit at", "gameover at"), 1, "differs from pass 2"},
         ReplayRow{"drew_otherwise", Replaced(kGood, "2 escape", "2 escape # shown 0123456789abcdef"), 1,
                   "differs from pass 2: it drew otherwise"},
-        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 3"), 2, "replay format 3 is newer"},
+        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 4"), 2, "replay format 4 is newer"},
         // Format 2 counts the apples caught; a format-1 file with that line is no file this game wrote.
         ReplayRow{"apples_in_format_1", Replaced(kGood, "# end: ", "# apples: 0\n# end: "), 2,
                   "its header needs game, course, start frame, date and end, each once"},

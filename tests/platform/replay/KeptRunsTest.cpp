@@ -113,3 +113,30 @@ TEST_F(KeptRuns, ACoursesBestIsKeptBeyondTheLimitOfTwenty) {
 }
 
 }  // namespace
+
+TEST_F(KeptRuns, ARunTakenOverIsListedWithItsOriginButNeverTheBest) {
+    Put("watched.txt", Run("normal", 5, RunEnd::GameOver, 10));
+    FinishedRun taken = Run("normal", 6, RunEnd::Cleared, 90);
+    taken.header.takenOver = kit::replay::TakenOver{"watched.txt", 281};
+    taken.text = kit::replay::ReplayHeaderText(taken.header) + "1 enter\n2 # shown 0000000000000000\n" +
+                 kit::replay::kReplayClosingLine + "\n";
+    Put("taken.txt", taken);
+    EXPECT_EQ(taken.text.substr(0, taken.text.find('\n')), "# LORIMELL CATCH! replay, format 3");
+    EXPECT_NE(taken.text.find("\n# taken over: from watched.txt at pass 281\n"), std::string::npos) << taken.text;
+    // The same run with two such lines is no replay this game wrote.
+    const std::string twice = "# taken over: from watched.txt at pass 281\n";
+    Put("twice.txt", {{}, taken.text.replace(taken.text.find(twice), twice.size(), twice + twice)});
+
+    const std::vector<KeptRun> runs = kit::replay::ListKeptRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].name, "taken.txt");
+    ASSERT_TRUE(runs[0].header && runs[0].header->takenOver);
+    EXPECT_EQ(*runs[0].header->takenOver, (kit::replay::TakenOver{"watched.txt", 281}));
+    EXPECT_EQ(runs[0].trouble, "");
+    // Cleared with more apples, yet practice: the run it was taken from stays the best.
+    EXPECT_FALSE(runs[0].best);
+    EXPECT_EQ(runs[1].name, "watched.txt");
+    EXPECT_TRUE(runs[1].best);
+    EXPECT_EQ(runs[2].name, "twice.txt");
+    EXPECT_EQ(runs[2].trouble, "damaged");
+}
