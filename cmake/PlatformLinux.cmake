@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
-# Linux: Debian's libraries through pkg-config, the font found by fontconfig, decoding on
-# threads of lower priority, the pacer on an absolute-deadline timer.
+# Linux: Debian's libraries through pkg-config (SoundTouch's too), the font where Debian puts it or
+# found by fontconfig, decoding on threads of lower priority, the pacer on an absolute-deadline timer.
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigLibraries.cmake)
-lorimell_kit_libraries(FONTCONFIG:fontconfig)
+lorimell_kit_libraries(FONTCONFIG:fontconfig SOUNDTOUCH:soundtouch)
 
 set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE

@@ -4,7 +4,7 @@
 # the font packed beside the game, decoding in pieces between frames (a page has no threads),
 # and the pacer on the browser's animation frames. The page itself is platform/page/.
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigLibraries.cmake)
-lorimell_kit_libraries()
+lorimell_kit_libraries(SOUNDTOUCH:soundtouch)
 
 set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE

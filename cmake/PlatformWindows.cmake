@@ -10,7 +10,7 @@ find_package(Threads REQUIRED)
 # so the game needs no DLL beyond Windows' own.
 set(ENV{PKG_CONFIG_LIBDIR} "${LORIMELL_WIN_PREFIX}/lib/pkgconfig")
 
-foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123)
+foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123 SOUNDTOUCH:soundtouch)
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 name)
   list(GET pair 1 module)
@@ -35,7 +35,7 @@ target_link_libraries(PkgConfig::SDL2_TTF INTERFACE ${SDL2_TTF_LIBRARY} PkgConfi
 
 add_link_options(-static)
 target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::PNG PkgConfig::MPG123
-                                  Threads::Threads psapi)
+                                  PkgConfig::SOUNDTOUCH Threads::Threads psapi)
 
 set(room ${PROJECT_SOURCE_DIR}/platform)
 target_sources(kit PRIVATE

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
-# Builds the libraries the cross builds link (zlib, libpng, FreeType, SDL2, SDL2_ttf, mpg123)
-# from Debian's own source packages, each at the version the Linux build uses, as static
-# libraries for one target, and prints the folder that holds them all.
+# Builds the libraries the cross builds link (zlib, libpng, FreeType, SDL2, SDL2_ttf, mpg123,
+# SoundTouch) from Debian's own source packages, each at the version the Linux build uses, as
+# static libraries for one target, and prints the folder that holds them all.
 # Each library is cached outside the clone under a key of its version, the compiler's version
 # and its recipe (the recipe's text and the target's flags), so a changed recipe builds again.
 # The recipes are the target's own file beside this one: tools/cross/win64.sh, tools/cross/web.sh.
@@ -33,6 +33,7 @@ libraries=(
   "sdl2 libsdl2 libsdl2-dev"
   "sdl2_ttf libsdl2-ttf libsdl2-ttf-dev"
   "mpg123 mpg123 libmpg123-dev"
+  "soundtouch soundtouch libsoundtouch-dev"
 )
 
 # The target's recipes: build_NAME PREFIX, run inside the unpacked source, and these settings.

@@ -97,3 +97,15 @@ build_mpg123() {
   emmake make -j"$jobs"
   emmake make install
 }
+
+build_soundtouch() {
+  # The library only, without OpenMP, on float samples as Debian's own: its configure writes that
+  # into soundtouch_config.h, which the CMake build leaves an empty stub. Its SIMD code is for x86
+  # alone, so wasm gets the plain loops. Emscripten knows no -Ofast: what it stands for instead.
+  echo '#define SOUNDTOUCH_FLOAT_SAMPLES 1' >include/soundtouch_config.h
+  sed -i 's/set(COMPILE_OPTIONS -Ofast)/set(COMPILE_OPTIONS -O3 -ffast-math)/' CMakeLists.txt
+  emcmake cmake -S . -B out -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_SHARED_LIBS=OFF \
+    -DINTEGER_SAMPLES=OFF -DOPENMP=OFF -DSOUNDSTRETCH=OFF -DSOUNDTOUCH_DLL=OFF
+  cmake --build out -j"$jobs"
+  cmake --install out
+}

@@ -48,3 +48,10 @@ build_mpg123() {
   make -j"$jobs"
   make install
 }
+
+build_soundtouch() {
+  # The library only, without OpenMP, on float samples as Debian's own: its configure writes that
+  # into soundtouch_config.h, which the CMake build leaves an empty stub.
+  echo '#define SOUNDTOUCH_FLOAT_SAMPLES 1' >include/soundtouch_config.h
+  cmake_build "$1" -DINTEGER_SAMPLES=OFF -DOPENMP=OFF -DSOUNDSTRETCH=OFF -DSOUNDTOUCH_DLL=OFF
+}

@@ -16,8 +16,9 @@ manifest=$deps/notices/manifest.tsv
 [ -f "$linked" ] || { echo "$linked is missing: link the program again" >&2; exit 1; }
 [ -f "$manifest" ] || { echo "$manifest is missing: run tools/cross/deps.sh again" >&2; exit 1; }
 
-# 1:1.2.13.dfsg-1 is zlib 1.2.13: no epoch, no Debian revision, no note of Debian's repacking.
-upstream() { local v=${1#*:}; v=${v%%-*}; echo "${v%%[.+~]dfsg*}"; }
+# 1:1.2.13.dfsg-1 is zlib 1.2.13 and 2.3.2+ds1-1 SoundTouch 2.3.2: no epoch, no Debian
+# revision, no note of Debian's repacking.
+upstream() { local v=${1#*:}; v=${v%%-*}; v=${v%%[.+~]dfsg*}; echo "${v%%[.+~]ds[0-9]*}"; }
 
 # The licence of the paragraphs of a Debian copyright file (DEP-5) whose Files name PATTERN.
 licence_of() {  # COPYRIGHT PATTERN
