@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/GameSpeed.h"
 #include "platform/audio/Mixer.h"
 
 namespace kit::audio {
@@ -12,7 +13,7 @@ namespace {
 SDL_AudioDeviceID device = 0;
 
 void SDLCALL FillBuffer(void*, Uint8* stream, int bytes) {
-    MixLocked(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2), false);
+    FillHeardLocked(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
 SDL_AudioDeviceID OpenWithBuffer(int frames) {

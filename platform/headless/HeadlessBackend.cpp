@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The headless backend: no window and no audio device. Input comes from a script, the
-// mixer is advanced 735 sample frames per pass, and frames, sound, a trace and per-pass
-// timings can be written to files. PresentFrame returns at once.
+// mixer is advanced 735 sample frames per pass, and frames, the sound as heard at the game's
+// speed, a trace and per-pass timings can be written to files. PresentFrame returns at once.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "platform/Headless.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/GameSpeed.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Image.h"
 #include "platform/core/Trace.h"
@@ -66,8 +67,7 @@ private:
 
     bool fullScreen_ = false;  // no window to fill: the settings screen's row only shows the choice
     screens::SettingsScreen screen_{{[this] { return fullScreen_; }, [this] { fullScreen_ = !fullScreen_; }}};
-    std::vector<std::int16_t> mix_ =
-        std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
+    std::vector<std::int16_t> heard_;
     std::vector<std::uint32_t> frame_ =
         std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
     bool screenOpen_ = false;
@@ -147,8 +147,9 @@ void HeadlessBackend::Show(const std::function<void(std::uint32_t*, int)>& compo
             if (!WriteFramePng(it->second, frame_.data()))
                 std::fprintf(stderr, "lorimell-sim: cannot write %s\n", it->second.c_str());
     }
-    audio::Mix(mix_.data(), kFramesPerPass);
-    run.audioOut.Append(mix_.data(), kFramesPerPass);
+    // What the player would hear of the pass: below full speed, more frames than the pass mixed.
+    audio::MixHeard(kFramesPerPass, &heard_);
+    run.audioOut.Append(heard_.data(), heard_.size() / audio::kChannels);
     if (run.stats) {
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - run.passStart);
         std::fprintf(run.stats, "%lld %lld\n", run.pass, static_cast<long long>(micros.count()));

@@ -33,7 +33,7 @@ constexpr int kLabelX = 140;
 constexpr int kArrowX = 106;
 constexpr int kValueRight = 524;
 constexpr int kFirstRowY = 106;
-constexpr int kRowStep = 40;
+constexpr int kRowStep = 34;  // eight rows above the help
 
 // The list of kept runs: a run a row, in columns.
 constexpr int kListTop = 104;
@@ -102,12 +102,13 @@ void DrawRows(const Painter& paint, const SettingsMenu& menu, const char* title,
 }
 
 void DrawMain(const Painter& paint, const SettingsMenu& menu, bool fullScreen) {
-    constexpr const char* kLabels[kMenuRows] = {"Music",   "Effects", "Keys", "Full screen", "Restore defaults",
-                                                "Replays", "Back"};
+    constexpr const char* kLabels[kMenuRows] = {"Music",       "Effects",          "Game speed", "Keys",
+                                                "Full screen", "Restore defaults", "Replays",    "Back"};
     DrawRows(paint, menu, "SETTINGS", kLabels, kMenuRows, [&](int row, int y, bool chosen) {
         std::string value;
         if (row == static_cast<int>(MenuRow::Music)) value = std::to_string(menu.Settings().music) + "%";
         if (row == static_cast<int>(MenuRow::Effects)) value = std::to_string(menu.Settings().effects) + "%";
+        if (row == static_cast<int>(MenuRow::GameSpeed)) value = std::to_string(menu.Settings().speed) + "%";
         if (row == static_cast<int>(MenuRow::FullScreen)) value = fullScreen ? "ON" : "OFF";
         if (!value.empty() && chosen) value = "<  " + value + "  >";
         paint.RightAligned(y, kRowSize, 2, value, chosen ? kYellow : kWhite);

@@ -30,6 +30,10 @@ MenuStep SettingsMenu::StepMain(const MenuInput& input) {
             volume = std::clamp(volume + change * settings::kVolumeStep, 0, 100);
             break;
         }
+        case MenuRow::GameSpeed:
+            settings_.speed = std::clamp(settings_.speed + change * settings::kSpeedStep, settings::kSlowestSpeed,
+                                         settings::kFullSpeed);
+            break;
         case MenuRow::Keys:
             if (ok) {
                 keysPage_ = true;

@@ -11,8 +11,8 @@
 
 namespace kit::screens {
 
-enum class MenuRow { Music, Effects, Keys, FullScreen, RestoreDefaults, Replays, Back };
-constexpr int kMenuRows = 7;
+enum class MenuRow { Music, Effects, GameSpeed, Keys, FullScreen, RestoreDefaults, Replays, Back };
+constexpr int kMenuRows = 8;
 constexpr int kKeyRows = input::kActionCount + 1;  // the five actions, then "Back"
 
 // The actions pressed this pass (held now, not in the pass before), and a key pressed anew.

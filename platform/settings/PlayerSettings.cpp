@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/GameSpeed.h"
 #include "platform/files/ConfigFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReplaceFile.h"
@@ -38,13 +39,13 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
 }
 
-bool ParseVolume(const std::string& word, int* out) {
+// A whole number from `lowest` to 100 on the steps of `step`; anything else leaves *out alone.
+void ParsePercent(const std::string& word, int lowest, int step, int* out) {
     int value = 0;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0 || value > 100 || value % kVolumeStep != 0) return false;
+    if (ec != std::errc() || ptr != end || value < lowest || value > 100 || value % step != 0) return;
     *out = value;
-    return true;
 }
 
 // "Left, Keypad 4": key names as SDL gives them, separated by commas.
@@ -62,13 +63,14 @@ std::vector<int> ParseKeys(const std::string& value) {
 void PutInUse(const PlayerSettings& settings) {
     State().settings = settings;
     audio::SetPlayerVolumes(settings.music, settings.effects);
+    audio::SetGameSpeed(settings.speed);
     input::SetBindings(settings.keys);
 }
 
 }  // namespace
 
 bool operator==(const PlayerSettings& a, const PlayerSettings& b) {
-    return a.music == b.music && a.effects == b.effects && a.keys == b.keys;
+    return a.music == b.music && a.effects == b.effects && a.speed == b.speed && a.keys == b.keys;
 }
 
 PlayerSettings ParsePlayerSettings(const std::string& text) {
@@ -82,7 +84,11 @@ PlayerSettings ParsePlayerSettings(const std::string& text) {
         const std::string name = line.substr(0, space);
         const std::string value = Trim(line.substr(space));
         if (name == "music" || name == "effects") {
-            ParseVolume(value, name == "music" ? &settings.music : &settings.effects);
+            ParsePercent(value, 0, kVolumeStep, name == "music" ? &settings.music : &settings.effects);
+            continue;
+        }
+        if (name == "speed") {
+            ParsePercent(value, kSlowestSpeed, kSpeedStep, &settings.speed);
             continue;
         }
         for (int action = 0; action < input::kActionCount; ++action)
@@ -94,6 +100,7 @@ PlayerSettings ParsePlayerSettings(const std::string& text) {
 std::string FormatPlayerSettings(const PlayerSettings& settings) {
     std::string text = "# LORIMELL CATCH! keeps the player's settings here (F1 in the game changes them)\n";
     text += "music " + std::to_string(settings.music) + "\neffects " + std::to_string(settings.effects) + "\n";
+    text += "speed " + std::to_string(settings.speed) + "\n";
     for (int action = 0; action < input::kActionCount; ++action) {
         text += kActionNames[action];
         const char* separator = " ";

@@ -29,14 +29,17 @@ struct Page {
 };
 
 constexpr const char* kOpenReplays =
-    "10 tap f1\n12 tap down\n14 tap down\n16 tap down\n18 tap down\n20 tap down\n22 tap enter\n";
+    "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n17 tap down\n19 tap down\n21 tap down\n22 tap enter\n";
 
 const Page kPages[] = {
     {"Settings", "10 tap f1\n", 12},
-    {"Keys", "10 tap f1\n12 tap down\n14 tap down\n16 tap enter\n", 18},
-    {"WaitingForAKey", "10 tap f1\n12 tap down\n14 tap down\n16 tap enter\n18 tap down\n20 tap enter\n", 22},
+    {"Keys", "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n16 tap enter\n", 18},
+    {"WaitingForAKey", "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n16 tap enter\n18 tap down\n20 tap enter\n",
+     22},
     {"KeysOfOk",
-     "10 tap f1\n12 tap down\n14 tap down\n16 tap enter\n18 tap down\n20 tap down\n22 tap down\n24 tap down\n", 26},
+     "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n16 tap enter\n18 tap down\n20 tap down\n22 tap down\n24 tap "
+     "down\n",
+     26},
     {"Replays", kOpenReplays, 24, true},
     {"EmptyReplays", kOpenReplays, 24},
     // Down to "Back", below the twelve runs: the list has scrolled.

@@ -204,13 +204,14 @@ TEST_F(SettingsRun, NoGamePassRunsWhileTheScreenIsOpen) {
 TEST_F(SettingsRun, ABoundKeyWalksTheOldOneNoLongerAndRestoreDefaultsBringsItBack) {
     fixtures::WriteFile(out_ / "settings.txt", "");
     const std::string script =
-        "5 tap enter\n"                                                                        // the stage
-        "10 tap f1\n12 tap down\n14 tap down\n16 tap enter\n"                                  // "Keys"
-        "18 tap enter\n20 tap a\n22 tap f1\n"                                                  // "Left" takes A
-        "30 a\n60\n"                                                                           // A walks left
-        "70 left\n100\n"                                                                       // Left does nothing
-        "110 tap f1\n112 tap down\n114 tap down\n116 tap down\n118 tap down\n120 tap enter\n"  // "Restore defaults"
-        "122 tap f1\n130 left\n160\n";                                                         // Left walks again
+        "5 tap enter\n"                                                     // the stage
+        "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n16 tap enter\n"  // "Keys"
+        "18 tap enter\n20 tap a\n22 tap f1\n"                               // "Left" takes A
+        "30 a\n60\n"                                                        // A walks left
+        "70 left\n100\n"                                                    // Left does nothing
+        "110 tap f1\n111 tap down\n113 tap down\n115 tap down\n117 tap down\n119 tap down\n120 tap enter\n"  // "Restore
+                                                                                                             // defaults"
+        "122 tap f1\n130 left\n160\n";  // Left walks again
     std::vector<std::string> args = {"--settings", (out_ / "settings.txt").string()};
     for (const long long pass : {29, 60, 69, 100, 129, 160})
         args.insert(args.end(), {"--shot", ShotArg(pass, std::to_string(pass) + ".png")});
@@ -253,23 +254,44 @@ TEST_P(DamagedSettingsFile, KeepsTheOtherLinesAndTheGamePlays) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedSettingsFile,
     ::testing::Values(
-        DamagedFile{"Empty", "", "music 90\neffects 100\n" + kDefaultKeys},
-        DamagedFile{"Words", "music 80\nthis is not a setting\neffects 60\n", "music 70\neffects 60\n" + kDefaultKeys},
-        DamagedFile{"AbsurdVolume", "music 250\neffects 40\n", "music 90\neffects 40\n" + kDefaultKeys},
+        DamagedFile{"Empty", "", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"Words", "music 80\nthis is not a setting\neffects 60\n",
+                    "music 70\neffects 60\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"AbsurdVolume", "music 250\neffects 40\n", "music 90\neffects 40\nspeed 100\n" + kDefaultKeys},
         DamagedFile{"NotAStep", "music 55\neffects -10\nright A\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright A\nup Up\ndown Down\nok Return, Keypad Enter\n"},
-        DamagedFile{"NoValue", "music\neffects 30\n", "music 90\neffects 30\n" + kDefaultKeys},
+                    "music 90\neffects 100\nspeed 100\nleft Left, Keypad 4\nright A\nup Up\ndown Down\nok Return, "
+                    "Keypad Enter\n"},
+        DamagedFile{"NoValue", "music\neffects 30\n", "music 90\neffects 30\nspeed 100\n" + kDefaultKeys},
         DamagedFile{"UnknownKey", "left Left, Banana\nright D\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright D\nup Up\ndown Down\nok Return, Keypad Enter\n"},
+                    "music 90\neffects 100\nspeed 100\nleft Left, Keypad 4\nright D\nup Up\ndown Down\nok Return, "
+                    "Keypad Enter\n"},
         DamagedFile{"UnbindableKeys", "ok Escape\nup F1\ndown F11\nright W\n",
-                    "music 90\neffects 100\nleft Left, Keypad 4\nright W\nup Up\ndown Down\nok Return, Keypad Enter\n"},
-        DamagedFile{"Binary", std::string(kBinary, sizeof kBinary - 1), "music 20\neffects 100\n" + kDefaultKeys},
+                    "music 90\neffects 100\nspeed 100\nleft Left, Keypad 4\nright W\nup Up\ndown Down\nok Return, "
+                    "Keypad Enter\n"},
+        DamagedFile{"Binary", std::string(kBinary, sizeof kBinary - 1),
+                    "music 20\neffects 100\nspeed 100\n" + kDefaultKeys},
         DamagedFile{"WindowLinesAndCrLf", "fullscreen 1\r\nwidth 640\r\nmusic 40\r\n",
-                    "music 30\neffects 100\n" + kDefaultKeys},
+                    "music 30\neffects 100\nspeed 100\n" + kDefaultKeys},
         DamagedFile{"LongLine", "music 10\neffects " + std::string(3000, '9') + "\n",
-                    "music 0\neffects 100\n" + kDefaultKeys},
+                    "music 0\neffects 100\nspeed 100\n" + kDefaultKeys},
         DamagedFile{"LargerThanAnyFileTheGameWrites", "music 10\n" + std::string(5000, '#') + "\n",
-                    "music 90\neffects 100\n" + kDefaultKeys}),
+                    "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        // The game's speed: 50 to 100 in steps of 5, anything else keeps full speed.
+        DamagedFile{"SpeedKept", "speed 55\n", "music 90\neffects 100\nspeed 55\n" + kDefaultKeys},
+        DamagedFile{"SpeedSlowest", "speed 50\n", "music 90\neffects 100\nspeed 50\n" + kDefaultKeys},
+        DamagedFile{"SpeedTooSlow", "speed 45\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedZero", "speed 0\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedNegative", "speed -50\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedTooFast", "speed 105\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedNotAStep", "speed 77\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedWithAPercentSign", "speed 75%\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedAWord", "speed slow\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedTwoNumbers", "speed 60 70\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedNoValue", "speed\neffects 30\n", "music 90\neffects 30\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedHuge", "speed 99999999999999999999\n", "music 90\neffects 100\nspeed 100\n" + kDefaultKeys},
+        DamagedFile{"SpeedLastLineWins", "speed 60\nspeed 80\n", "music 90\neffects 100\nspeed 80\n" + kDefaultKeys},
+        DamagedFile{"SpeedBadLineKeepsTheGoodOne", "speed 60\nspeed 61\n",
+                    "music 90\neffects 100\nspeed 60\n" + kDefaultKeys}),
     fixtures::RowName());
 
 }  // namespace
