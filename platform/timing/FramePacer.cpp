@@ -10,8 +10,8 @@ void FramePacer::Wait() {
     const std::int64_t now = Now();
     // A pass that ran late (or a window that was away) starts a new schedule instead of
     // rushing; else each frame is due exactly one period after the last.
-    deadline_ = deadline_ == 0 || now - deadline_ > kPeriodNs ? now + kPeriodNs : deadline_ + kPeriodNs;
-    deadline_ = SleepUntil(deadline_);
+    deadline_ = deadline_ == 0 || now - deadline_ > periodNs_ ? now + periodNs_ : deadline_ + periodNs_;
+    deadline_ = SleepUntil(deadline_, periodNs_);
 }
 
 void FramePacer::Restart() { deadline_ = 0; }

@@ -19,7 +19,7 @@ std::int64_t FramePacer::Now() {
 
 // Absolute sleeps do not drift: the frame is due exactly at the deadline, however long the
 // pass took.
-std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline, std::int64_t /*periodNs*/) {
     timespec target{};
     target.tv_sec = static_cast<time_t>(deadline / 1'000'000'000);
     target.tv_nsec = static_cast<long>(deadline % 1'000'000'000);

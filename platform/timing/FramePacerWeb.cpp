@@ -27,11 +27,11 @@ void FramePacer::EndPass() {
 
 std::int64_t FramePacer::Now() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
 
-std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline, std::int64_t periodNs) {
     const double deadlineMs = static_cast<double>(deadline) / 1e6;
     const auto frame = static_cast<std::int64_t>(NextAnimationFrame(deadlineMs - kEarlyMs) * 1e6);
     // A frame more than a period late (a page that was away) starts the schedule from it.
-    return frame - deadline > kPeriodNs ? frame : deadline;
+    return frame - deadline > periodNs ? frame : deadline;
 }
 
 }  // namespace kit

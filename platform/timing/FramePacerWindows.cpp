@@ -44,7 +44,7 @@ std::int64_t FramePacer::Now() {
 
 // The timer takes relative times in 100 ns units, so it is set again from the counter until
 // the deadline has passed.
-std::int64_t FramePacer::SleepUntil(std::int64_t deadline) {
+std::int64_t FramePacer::SleepUntil(std::int64_t deadline, std::int64_t /*periodNs*/) {
     for (std::int64_t now = Now(); now < deadline; now = Now()) {
         LARGE_INTEGER due;
         due.QuadPart = -((deadline - now + 99) / 100);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The real backend: a resizable SDL window showing the picture on its screen (Screen.h), full
 // screen on Alt+Enter or F11, the settings screen on F1, the audio device, keyboard and pad
-// events, and pacing at 60 frames per second on a display of any refresh rate.
+// events, and pacing at 60 frames per second (fewer at a lower game speed) on a display of any
+// refresh rate.
 #include <SDL.h>
 
 #include <algorithm>
@@ -74,6 +75,7 @@ private:
     void CheckVsync();
     void ShowAtRefreshes(const Screen::Compose& compose);
     void OpenSoundOnce();
+    void FollowSpeed();
 
     SDL_Window* window_ = nullptr;
     Screen screen_;
@@ -85,6 +87,7 @@ private:
     bool minimised_ = false;
     bool vsync_ = false;
     std::int64_t refreshNs_ = kPassNs;
+    std::int64_t passNs_ = kPassNs;  // the game's speed spreads its passes further apart
     int probedFrames_ = 0;
     std::int64_t probeStart_ = 0;
     FramePacer pacer_;
@@ -126,7 +129,7 @@ bool WindowBackend::Init() {
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         refreshNs_ = 1'000'000'000 / mode.refresh_rate;
-    pacing_ = RefreshPacing(refreshNs_, kPassNs);
+    pacing_ = RefreshPacing(refreshNs_, passNs_);
     if (!screen_.Open(window_, true)) {
         std::fprintf(stderr, "lorimell: cannot draw into the window: %s\n", SDL_GetError());
         Shutdown();
@@ -355,7 +358,17 @@ void WindowBackend::Present() {
     }
 }
 
+// The settings screen may have changed the speed: the passes are spaced anew from the next one.
+void WindowBackend::FollowSpeed() {
+    const std::int64_t passNs = kPassNs * settings::kFullSpeed / settings::CurrentSettings().speed;
+    if (passNs == passNs_) return;
+    passNs_ = passNs;
+    pacer_.SetPeriod(passNs);
+    pacing_ = RefreshPacing(refreshNs_, passNs);
+}
+
 void WindowBackend::Show(const Screen::Compose& compose) {
+    FollowSpeed();
     // A display slower than the passes owes some refreshes two of them: only the last is shown.
     if (passesOwed_ > 1) {
         --passesOwed_;
