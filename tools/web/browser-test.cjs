@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium: loading, the title frame, keys, the first-key sound rule,
-// pacing, a hidden tab, Escape, the "Settings" button, the start on a slow phone link (the title
-// before its music), a whole course (its late data waited for) and the unlock kept across a
-// reload; on a phone, the touch buttons; offline after one visit, and the manifest; the page's own
-// sound mix against other decoders' reading of the sound table. Then the checks every engine
-// shares, in Chromium, Firefox and WebKitGTK (engines.cjs): the title frame, the first key's
-// sound made in its own handler, keys and pacing, a whole course, a touch button, offline, and an
-// update across two tabs.
+// pacing, a hidden tab, Escape, the "Settings" button, the pace at half the game's speed, the
+// start on a slow phone link (the title before its music), a whole course (its late data waited
+// for) and the unlock kept across a reload; on a phone, the touch buttons; offline after one
+// visit, and the manifest; the page's own sound mix against other decoders' reading of the sound
+// table. Then the checks every engine shares, in Chromium, Firefox and WebKitGTK (engines.cjs):
+// the title frame, the first key's sound made in its own handler, keys and pacing, a whole
+// course, a touch button, offline, and an update across two tabs.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -1076,6 +1076,41 @@ async function checkEngineServiceWorker(engine) {
       // Gone from the page's memory too, or leaving the page would keep it again.
       await read(page, "FS.unlink('/config/lorimell-catch/settings.txt'); localStorage.removeItem('lorimell-catch/settings.txt')");
       await page.close();
+    });
+    // The game's speed, kept in local storage as the settings screen keeps it, read at the load:
+    // at 50 % a pass every other animation frame, 30 a second (README), with the music heard,
+    // stretched by SoundTouch; at the default 60, in the wide bound of the check above. Each in a
+    // fresh context, so that neither finds the other's settings.
+    await check('at a game speed of 50 % the page runs 30 passes per second, and 60 at the default', async () => {
+      const rateAt = async settings => {
+        const context = await browser.createBrowserContext();
+        try {
+          const tab = await open(context, url, undefined, {before: async tab => {
+            await tab.evaluateOnNewDocument(keepPageSound, 5 * 44100);
+            if (settings !== null) {
+              await tab.evaluateOnNewDocument(text => localStorage.setItem('lorimell-catch/settings.txt', text), settings);
+            }
+          }});
+          await tab.keyboard.press('Enter');  // the first key: starts the sound and the game
+          await waitFor(tab, 'Module.framesPresented > 30', 30000);
+          const rate = await tab.evaluate(async () => {
+            const first = Module.framesPresented;
+            const start = performance.now();
+            await new Promise(resolve => setTimeout(resolve, 5000));
+            return (Module.framesPresented - first) * 1000 / (performance.now() - start);
+          });
+          expect(await read(tab, 'lorimellHeard.firstSound') >= 0, 'no sound heard');
+          expect(tab.errors.length === 0, 'console errors: ' + tab.errors.join(' | '));
+          return rate;
+        } finally {
+          await context.close();
+        }
+      };
+      const half = await rateAt('speed 50\n');
+      const full = await rateAt(null);
+      console.log(`     ${half.toFixed(2)} passes per second at 50 %, ${full.toFixed(2)} at 100 %`);
+      expect(half >= 27 && half <= 31, `${half.toFixed(2)} passes per second at 50 %`);
+      expect(full >= 45 && full <= 62, `${full.toFixed(2)} passes per second at 100 %`);
     });
     // The first frame as a new player on a phone's link meets it: no cache, puppeteer's "Slow 4G"
     // (180,000 bytes a second, 562.5 ms latency) and a CPU four times slower. The title needs the

@@ -241,12 +241,15 @@ done <"$win/portable-tests.txt"
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$sim_win" >"$win/wine-lorimell-sim"
 chmod +x "$win/wine-lorimell-sim"
 cmake -S "$root" -B "$linux" -DLORIMELL_WINE_SIM="$win/wine-lorimell-sim" >/dev/null
-cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine reference_sound_test_wine >/dev/null
+cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine reference_sound_test_wine game_speed_test_wine >/dev/null
 check "bad data through lorimell-sim.exe" "$linux/tests/hardening/bad_data_test_wine" --gtest_brief=1
 # Every kind of sound file through lorimell-sim.exe, against mpg123's and sox's readings; only
 # the tests that run the game (the rest decode in the Linux test program itself).
 check "every kind of sound through lorimell-sim.exe as mpg123 and sox hear it" \
   "$linux/tests/platform/audio/reference_sound_test_wine" --gtest_brief=1 --gtest_filter='*TheGame*:*Sides*'
+# The game's speed with the SoundTouch built for Windows: every test there runs the game.
+check "the game's speed through lorimell-sim.exe: longer, at the music's pitch, in step" \
+  "$linux/tests/endtoend/game_speed_test_wine" --gtest_brief=1
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
