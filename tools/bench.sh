@@ -21,7 +21,7 @@ trap 'rm -rf "$out"' EXIT
 # Google Benchmark's medians over the repetitions, in microseconds: "name real cpu". The
 # repetitions of a binary's benchmarks are interleaved, so that a busy spell of the machine
 # does not fall on one side of a pair only.
-for binary in draw-bench stage-bench text-bench load-bench audio-bench; do
+for binary in draw-bench stage-bench text-bench load-bench audio-bench stretch-bench; do
   echo "running $binary..." >&2
   "$build/bench/$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
