@@ -6,7 +6,7 @@
 # source package it was built from, with the LGPL-2.1's text when a library is under it.
 # With --crlf the texts get Windows' line ends, for Notepad.
 # Usage: tools/lib/third-party.sh [--crlf] OUTPUT.linked DEPS_PREFIX FOLDER WHAT
-#   WHAT names the download in the text's first line: "LORIMELL CATCH! 1.2.4 for Windows"
+#   WHAT names the download in the text's first line: "LORIMELL CATCH! 1.3.0 for Windows"
 set -euo pipefail
 shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
