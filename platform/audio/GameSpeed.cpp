@@ -21,8 +21,9 @@ constexpr int kDevicePieceFrames = 128;
 
 struct SpeedState {
     int speed = kFullSpeed;
-    std::unique_ptr<TimeStretch> stretch;  // none at full speed: the mix goes to the ear untouched
-    long long owed = 0;                    // heard frames owed for the game's frames so far, times the speed
+    std::unique_ptr<TimeStretch> stretch;        // none at full speed: the mix goes to the ear untouched
+    long long owed = 0;                          // heard frames owed for the game's frames so far, times the speed
+    std::array<std::int16_t, kChannels> last{};  // the frame the runner wrote last
     std::array<std::int16_t, kDevicePieceFrames * kChannels> piece{};
 };
 
@@ -43,6 +44,7 @@ void SetGameSpeed(int percent) {
         if (state.speed == percent) return;
         state.speed = percent;
         state.owed = 0;
+        state.last = {};
         std::swap(state.stretch, stretch);
     }
     // The one it replaced is freed here, outside the lock.
@@ -58,10 +60,15 @@ void MixHeard(int frames, std::vector<std::int16_t>* heard) {
     const auto due = static_cast<int>(state.owed / state.speed);
     state.owed %= state.speed;
     heard->assign(static_cast<std::size_t>(due) * kChannels, 0);
-    // Short only while the stretch first fills, and by a frame or two now and then: the silence
-    // goes first, so that what is heard runs on without a gap into the next pass.
+    // Short only while the stretch first fills, and by a frame or two now and then. The frame
+    // heard last is held over the missing ones, which go first: a zero there would click, and
+    // held, what is heard runs on into the next pass a frame later.
     const int ready = std::min(due, state.stretch->Ready());
-    state.stretch->Take(heard->data() + static_cast<std::size_t>(due - ready) * kChannels, ready);
+    const int missing = due - ready;
+    for (int i = 0; i < missing; ++i)
+        std::copy(state.last.begin(), state.last.end(), heard->begin() + static_cast<std::ptrdiff_t>(i) * kChannels);
+    state.stretch->Take(heard->data() + static_cast<std::size_t>(missing) * kChannels, ready);
+    if (due > 0) std::copy(heard->end() - kChannels, heard->end(), state.last.begin());
 }
 
 void FillHeardLocked(std::int16_t* out, int frames) {

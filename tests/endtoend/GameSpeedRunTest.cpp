@@ -98,6 +98,15 @@ TEST_P(HeardAtSpeed, LastsLongerInProportionAtTheMusicsOwnPitch) {
     ASSERT_NE(at, std::string::npos) << stats;
     EXPECT_NEAR(std::stoi(stats.substr(at + 18)), 440, 4) << stats;
     EXPECT_NEAR(RisesInLastSecond(heard.samples), 440, 4);
+    // No click: once the tone is heard, no sample stands further from the one before than twice
+    // the sine's steepest step, 8000 x 2 pi x 440 / 44100 = 502 (a lost frame heard as silence
+    // jumps by up to 8000).
+    std::size_t first = 0;
+    while (first < heard.samples.size() && heard.samples[first] == 0) first += 2;
+    int steepest = 0;
+    for (std::size_t i = first + 2; i < heard.samples.size(); i += 2)
+        steepest = std::max(steepest, std::abs(heard.samples[i] - heard.samples[i - 2]));
+    EXPECT_LE(steepest, 1004) << "a step of " << steepest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, HeardAtSpeed,
