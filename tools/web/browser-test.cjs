@@ -148,33 +148,36 @@ function pixelsChanged(a, b, top, bottom) {
   return count;
 }
 
-// Feeds a lorimell-sim script to the page as key events, each just before its pass begins,
-// and keeps the canvas of the asked passes.
-async function feedScript(page, script, shotPasses) {
-  await page.evaluate((text, shots) => {
-    const codes = {enter: 'Enter', escape: 'Escape', up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight'};
-    const changes = new Map();
-    for (const line of text.split('\n')) {
-      const words = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
-      if (words.length && words[1] !== 'close') changes.set(Number(words[0]), words.slice(1).map(w => codes[w]));
+// Feeds a lorimell-sim script to the page as key events, each just before its pass begins, and
+// keeps the canvas of the asked passes: an expression of the page's own, which every engine's
+// driver can evaluate.
+const kFeedScript = `(${function (text, shots) {
+  const codes = {enter: 'Enter', escape: 'Escape', up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight'};
+  const changes = new Map();
+  for (const line of text.split('\n')) {
+    const words = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
+    if (words.length && words[1] !== 'close') changes.set(Number(words[0]), words.slice(1).map(w => codes[w]));
+  }
+  let held = [];
+  const send = (type, code) => window.dispatchEvent(new KeyboardEvent(type, {code, key: code, bubbles: true}));
+  window.shots = {};
+  Module.beforePass = pass => {
+    if (shots.includes(pass - 1)) {
+      const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+      let t = '';
+      for (let i = 0; i < rgba.length; i += 4) t += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+      window.shots[pass - 1] = btoa(t);
     }
-    let held = [];
-    const send = (type, code) => window.dispatchEvent(new KeyboardEvent(type, {code, key: code, bubbles: true}));
-    window.shots = {};
-    Module.beforePass = pass => {
-      if (shots.includes(pass - 1)) {
-        const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-        let t = '';
-        for (let i = 0; i < rgba.length; i += 4) t += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-        window.shots[pass - 1] = btoa(t);
-      }
-      const keys = changes.get(pass);
-      if (!keys) return;
-      for (const code of held) if (!keys.includes(code)) send('keyup', code);
-      for (const code of keys) if (!held.includes(code)) send('keydown', code);
-      held = keys;
-    };
-  }, script, shotPasses);
+    const keys = changes.get(pass);
+    if (!keys) return;
+    for (const code of held) if (!keys.includes(code)) send('keyup', code);
+    for (const code of keys) if (!held.includes(code)) send('keydown', code);
+    held = keys;
+  };
+  return true;
+}})`;
+async function feedScript(page, script, shotPasses) {
+  await page.evaluate(`${kFeedScript}(${JSON.stringify(script)}, ${JSON.stringify(shotPasses)})`);
 }
 const shot = async (page, pass) => Buffer.from(await page.evaluate(p => window.shots[p], pass), 'base64');
 
@@ -764,33 +767,6 @@ async function checkEngineKeys(engine, url) {
   }
 }
 
-// The lorimell-sim script given to the page as key events just before each pass (feedScript above,
-// without puppeteer's evaluate, which no other engine's driver has).
-const kFeedScript = `(${function (text, shots) {
-  const codes = {enter: 'Enter', escape: 'Escape', up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight'};
-  const changes = new Map();
-  for (const line of text.split('\n')) {
-    const words = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
-    if (words.length && words[1] !== 'close') changes.set(Number(words[0]), words.slice(1).map(w => codes[w]));
-  }
-  let held = [];
-  const send = (type, code) => window.dispatchEvent(new KeyboardEvent(type, {code, key: code, bubbles: true}));
-  window.shots = {};
-  Module.beforePass = pass => {
-    if (shots.includes(pass - 1)) {
-      const rgba = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-      let t = '';
-      for (let i = 0; i < rgba.length; i += 4) t += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-      window.shots[pass - 1] = btoa(t);
-    }
-    const keys = changes.get(pass);
-    if (!keys) return;
-    for (const code of held) if (!keys.includes(code)) send('keyup', code);
-    for (const code of keys) if (!held.includes(code)) send('keydown', code);
-    held = keys;
-  };
-  return true;
-}})`;
 
 async function checkEngineCourse(engine, url) {
   await checkWhere(engine, [], 'a whole course from the solver reaches the runner\'s ending, its stage waiting for its data',
