@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
+#include "tests/support/SimRun.h"
 #include "tests/support/VirtualDisplay.h"
 
 #ifndef LORIMELL_GAME_PATH
@@ -24,6 +27,14 @@ namespace fixtures {
 // report; leaks in our own code are checked by the headless runs instead. The setting does
 // nothing to a build without the sanitizers.
 inline const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
+// A picture read back from the screen or from the runner's shot.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF; }
+};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -60,6 +71,32 @@ protected:
             return !found.empty();
         });
         return found.substr(0, found.find('\n'));
+    }
+    // What `what` (a window's id, or "root") shows now, as ImageMagick's import reads it.
+    Picture Shot(const std::string& what) {
+        const std::filesystem::path path = dir_ / "shot.png";
+        std::filesystem::remove(path);
+        X("import -window " + what + " " + path.string());
+        Picture picture;
+        picture.pixels = ReadPng(path, &picture.width, &picture.height);
+        return picture;
+    }
+    // The title as the headless runner draws it (it stands still from the first pass on).
+    Picture TitleFrame() {
+        RunSim(dir_.path(), "", 5, {"--shot", "5:" + (dir_ / "title.png").string()});
+        Picture picture;
+        picture.pixels = ReadPng(dir_ / "title.png", &picture.width, &picture.height);
+        return picture;
+    }
+    // How many pixels of `shot`, from (`left`, `top`), differ from the title frame scaled by a
+    // whole `scale`.
+    int DifferencesFromTitle(const Picture& shot, int left, int top, int scale) {
+        const Picture title = TitleFrame();
+        int differences = 0;
+        for (int y = 0; y < 480 * scale; ++y)
+            for (int x = 0; x < 640 * scale; ++x)
+                differences += shot.At(left + x, top + y) != title.At(x / scale, y / scale);
+        return differences;
     }
 
     TempDir dir_;

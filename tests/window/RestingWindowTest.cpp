@@ -28,16 +28,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::Picture;
 using fixtures::WaitFor;
 
 constexpr std::uint32_t kTitleColour = 0x203040;  // the fixture's title picture
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF; }
-};
 
 struct Rect {  // right and bottom edges exclusive
     int x1 = 0;
@@ -98,30 +92,11 @@ protected:
         });
         return before;
     }
-    Picture Shot() {
-        const fs::path path = dir_ / "shot.png";
-        fs::remove(path);
-        X("import -window " + window_ + " " + path.string());
-        Picture picture;
-        picture.pixels = fixtures::ReadPng(path, &picture.width, &picture.height);
-        return picture;
-    }
-    // The title as the headless runner draws it (it stands still from the first pass on).
-    Picture TitleFrame() {
-        fixtures::RunSim(dir_.path(), "", 5, {"--shot", "5:" + (dir_ / "title.png").string()});
-        Picture picture;
-        picture.pixels = fixtures::ReadPng(dir_ / "title.png", &picture.width, &picture.height);
-        return picture;
-    }
     // How many pixels of a shot of the window differ from the runner's title at a whole `scale`;
     // -1 when the shot is not of that size.
-    int DifferencesFromTitle(const Picture& shot, int scale) {
+    int DifferencesFromWholeTitle(const Picture& shot, int scale) {
         if (shot.width != 640 * scale || shot.height != 480 * scale) return -1;
-        const Picture title = TitleFrame();
-        int differences = 0;
-        for (int y = 0; y < shot.height; ++y)
-            for (int x = 0; x < shot.width; ++x) differences += shot.At(x, y) != title.At(x / scale, y / scale);
-        return differences;
+        return DifferencesFromTitle(shot, 0, 0, scale);
     }
     long long CpuTicks() {
         std::ifstream stat("/proc/" + std::to_string(game_) + "/stat");
@@ -139,7 +114,7 @@ protected:
 
 TEST_F(RestingWindow, TheTitleAtRestIsPresentedNoMoreYetComesBackWhenUncoveredOrResized) {
     StartCountedGame();
-    ASSERT_TRUE(WaitFor([&] { return Shot().At(10, 10) == kTitleColour; })) << "the title never showed";
+    ASSERT_TRUE(WaitFor([&] { return Shot(window_).At(10, 10) == kTitleColour; })) << "the title never showed";
     const int shown = PresentsOnceStill();
 
     // About 60 passes of the title, with nothing presented and the pacer sleeping: a loop that
@@ -152,20 +127,22 @@ TEST_F(RestingWindow, TheTitleAtRestIsPresentedNoMoreYetComesBackWhenUncoveredOr
     // A window laid over it and taken away again: the title is back, pixel for pixel the runner's.
     const pid_t cover = fixtures::Spawn(dir_.path(), {"xmessage", "-geometry", "1400x1000+0+0", "-bg", "red", "cover"},
                                         {"DISPLAY=" + display_.Name(), "PATH=/usr/bin:/bin"});
-    ASSERT_TRUE(WaitFor([&] { return Shot().At(10, 10) != kTitleColour; })) << "the cover never came";
+    ASSERT_TRUE(WaitFor([&] { return Shot(window_).At(10, 10) != kTitleColour; })) << "the cover never came";
     kill(cover, SIGTERM);
     fixtures::WaitExit(cover);
-    EXPECT_TRUE(WaitFor([&] { return DifferencesFromTitle(Shot(), 1) == 0; })) << "uncovered, the title is gone";
+    EXPECT_TRUE(WaitFor([&] { return DifferencesFromWholeTitle(Shot(window_), 1) == 0; }))
+        << "uncovered, the title is gone";
     EXPECT_EQ(ReadLog().puts.size(), 1u) << "the title was put into the texture again";
 
     // Twice the size: the title again, each pixel a 2x2 square.
     X("xdotool windowmove --sync " + window_ + " 0 0 windowsize --sync " + window_ + " 1280 960");
     Picture resized;
     EXPECT_TRUE(WaitFor([&] {
-        resized = Shot();
-        return DifferencesFromTitle(resized, 2) == 0;
+        resized = Shot(window_);
+        return DifferencesFromWholeTitle(resized, 2) == 0;
     })) << "resized, the title is not shown: "
-        << resized.width << "x" << resized.height << " with " << DifferencesFromTitle(resized, 2) << " pixels wrong";
+        << resized.width << "x" << resized.height << " with " << DifferencesFromWholeTitle(resized, 2)
+        << " pixels wrong";
 }
 
 // Down moves the title's arrow and nothing else: one frame changes, and only its change is put.
@@ -185,7 +162,7 @@ TEST_F(RestingWindow, AMovedArrowPutsOnlyItsChangeOnceAndPlayPresentsEachFramePu
     ASSERT_LT(moved.x1, moved.x2) << "Down changed nothing in the runner's frames";
 
     StartCountedGame();
-    ASSERT_TRUE(WaitFor([&] { return Shot().At(10, 10) == kTitleColour; })) << "the title never showed";
+    ASSERT_TRUE(WaitFor([&] { return Shot(window_).At(10, 10) == kTitleColour; })) << "the title never showed";
     const Log title = ReadLog(PresentsOnceStill());
     X("xdotool windowfocus --sync " + window_ + " key --delay 0 Down");
     const Log arrow = ReadLog(PresentsOnceStill());

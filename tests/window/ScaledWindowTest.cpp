@@ -20,17 +20,11 @@
 
 namespace {
 
+using fixtures::Picture;
 using fixtures::WaitExit;
 using fixtures::WaitFor;
 
 constexpr std::uint32_t kTitleColour = 0x203040;  // the fixture's title picture
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF; }
-};
 
 struct Geometry {
     int x = -1;
@@ -67,14 +61,6 @@ protected:
     bool GeometryBecomes(const Geometry& expected) {
         return WaitFor([&] { return WindowGeometry() == expected; });
     }
-    Picture Shot(const std::string& what) {
-        const std::filesystem::path path = dir_ / "shot.png";
-        std::filesystem::remove(path);
-        X("import -window " + what + " " + path.string());
-        Picture picture;
-        picture.pixels = fixtures::ReadPng(path, &picture.width, &picture.height);
-        return picture;
-    }
     // Waits until the title picture fills `area` of the window or of the whole screen, with
     // black around it: a frame drawn before the window took its new size shows otherwise.
     Picture ShotShowingTitle(const std::string& what, const Geometry& area) {
@@ -101,22 +87,6 @@ protected:
         return code;
     }
     std::string ChoiceFile() { return fixtures::ReadFile(dir_ / ".config/lorimell-catch/window.txt"); }
-    // The title as the headless runner draws it (it stands still from the first pass on).
-    Picture TitleFrame() {
-        fixtures::RunSim(dir_.path(), "", 5, {"--shot", "5:" + (dir_ / "title.png").string()});
-        Picture picture;
-        picture.pixels = fixtures::ReadPng(dir_ / "title.png", &picture.width, &picture.height);
-        return picture;
-    }
-    // How many pixels of `shot`, inside `area`, differ from the title frame scaled by a whole `scale`.
-    int DifferencesFromTitle(const Picture& shot, int left, int top, int scale) {
-        const Picture title = TitleFrame();
-        int differences = 0;
-        for (int y = 0; y < 480 * scale; ++y)
-            for (int x = 0; x < 640 * scale; ++x)
-                differences += shot.At(left + x, top + y) != title.At(x / scale, y / scale);
-        return differences;
-    }
 
     std::string window_;
 };
