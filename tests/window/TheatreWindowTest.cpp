@@ -117,21 +117,25 @@ TEST_F(TheatreWindow, ARunLeavesARowThatTheListWatchesUnderTheStripAndEscapeGive
     EXPECT_TRUE(fixtures::GroupAlive(game_));
 }
 
-TEST_F(TheatreWindow, AtX4TheReplayEndsInUnderHalfItsTimeAtX1AndStillVerifies) {
+TEST_F(TheatreWindow, AtX4TheReplayEndsWellBeforeItsTimeAtX1AndStillVerifies) {
+    // Apples six seconds in, so that the watching, not the game's start on a loaded machine,
+    // is most of what is timed; the clocks start once the window shows.
+    fixtures::WriteFile(dir_ / "data/NormalEventList.txt", "a,360,20,0,0,6\r\na,360,620,0,0,6\r\n");
     const fs::path replay = PlayOneRun();
     ASSERT_FALSE(replay.empty());
-    Clock::time_point start = Clock::now();
     ASSERT_FALSE(Watch(replay).empty());
+    Clock::time_point start = Clock::now();
     EXPECT_NE(WatchedToItsEnd().find("verified: gameover"), std::string::npos);
     const auto atX1 = Clock::now() - start;
 
-    start = Clock::now();
     const std::string window = Watch(replay);
     ASSERT_FALSE(window.empty());
+    start = Clock::now();
     Keys(window, "Up Up");
     EXPECT_NE(WatchedToItsEnd().find("verified: gameover"), std::string::npos);
-    // A wide bound: only a pacer that ignores the speed fails it.
-    EXPECT_LT(Clock::now() - start, atX1 / 2);
+    // A wide bound: only a pacer that ignores the speed fails it. About a quarter unloaded; on two
+    // cores shared with other tests the starved game has been seen at over half.
+    EXPECT_LT(Clock::now() - start, atX1 * 3 / 4);
 }
 
 TEST_F(TheatreWindow, APauseHoldsThePictureAndBackFiveSecondsStillVerifies) {
