@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReplayHeader& same = reread.replay->header;
     if (same.game != header.game || same.course != header.course || same.courseHash != header.courseHash ||
         same.startFrameHash != header.startFrameHash || same.startFrame != header.startFrame ||
-        same.date != header.date || same.end != header.end || same.endPass != header.endPass)
+        same.date != header.date || same.end != header.end || same.endPass != header.endPass ||
+        same.speed != header.speed)
         std::abort();
     return 0;
 }

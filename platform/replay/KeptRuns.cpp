@@ -88,10 +88,10 @@ std::vector<KeptRun> ListKeptRuns() {
         return aDate != bDate ? aDate > bDate : a.name > b.name;
     });
     // Only a run that can be watched here is any course's best, and never one taken over from a
-    // replay, which is practice.
+    // replay, which is practice, nor one played below full speed, which is easier.
     std::map<std::string, KeptRun*> best;
     for (KeptRun& run : runs) {
-        if (!run.header || !run.trouble.empty() || run.header->takenOver) continue;
+        if (!run.header || !run.trouble.empty() || run.header->takenOver || run.header->speed) continue;
         KeptRun*& holder = best[run.header->course];
         if (!holder || BetterRun(*run.header, *holder->header)) holder = &run;
     }

@@ -18,7 +18,7 @@ struct KeptRun {
     std::string name;                    // the file's name in replays/
     std::optional<ReplayHeader> header;  // none when the file is no replay this game reads
     std::string trouble;                 // why it cannot be watched here, in a few words; "" when it can
-    bool best = false;                   // the best run of its course (never a run taken over)
+    bool best = false;                   // the best run of its course (never one taken over or slowed)
 };
 
 // Every regular file in replays/, newest first (by the date in its header, files without one last).

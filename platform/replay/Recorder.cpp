@@ -6,10 +6,12 @@
 // ending's return does that), or when the program ends (Escape, a closed window). A run is
 // cleared once the game looks for the unlock marker during it: only the ending's closing
 // texts do, to write it. An apple is caught when the catch sound starts: only a catch starts it.
+// A run's speed is the slowest any of its passes was played at: the settings may change it midway.
 // The first pass of the replay is the title's choice of the course;
 // the run's passes follow from 2 on.
 #include "platform/replay/Recorder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <ctime>
@@ -22,6 +24,7 @@
 #include "platform/input/KeyMap.h"
 #include "platform/replay/Fnv1a.h"
 #include "platform/replay/ReplayFit.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace kit::replay {
 namespace {
@@ -42,6 +45,7 @@ struct Run {
     int pad = 0;
     bool cleared = false;
     long long apples = 0;
+    int slowest = settings::kFullSpeed;
     std::optional<RunEnd> ending;  // seen during the pass, taken at its end
 };
 
@@ -133,6 +137,7 @@ void Recorder::EndPass() {
     passRunning_ = false;
     if (!run_ || pass_ <= run_->firstPass) return;
     const long long pass = RunPass();
+    run_->slowest = std::min(run_->slowest, settings::CurrentSettings().speed);
     KeySet keys{};
     for (int code = 1; code < kKeyCodeCount; ++code)
         keys[static_cast<std::size_t>(code)] = input::KeyAskedByGame(code) && input::KeyDownForGame(code);
@@ -176,6 +181,7 @@ void Recorder::Finish(RunEnd end) {
     run_->header.end = run_->cleared ? RunEnd::Cleared : end;
     run_->header.endPass = RunPass();
     run_->header.apples = run_->apples;
+    if (run_->slowest < settings::kFullSpeed) run_->header.speed = run_->slowest;
     FinishedRun finished{run_->header,
                          ReplayHeaderText(run_->header) + run_->body + kReplayClosingLine + std::string("\n")};
     run_.reset();

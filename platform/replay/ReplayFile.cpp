@@ -12,6 +12,7 @@
 
 #include "platform/files/TextLines.h"
 #include "platform/input/InputScript.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace kit::replay {
 namespace {
@@ -89,6 +90,16 @@ bool ParseTakenOver(std::string_view value, ReplayHeader* header) {
     return true;
 }
 
+// Only a speed the settings offer below full speed: a full-speed run has no such line.
+bool ParseSpeed(const std::vector<std::string_view>& words, ReplayHeader* header) {
+    int speed = 0;
+    if (header->speed || words.size() != 1 || !ParseNumber(words[0], &speed) || speed < settings::kSlowestSpeed ||
+        speed >= settings::kFullSpeed || speed % settings::kSpeedStep != 0)
+        return false;
+    header->speed = speed;
+    return true;
+}
+
 // One header line "# NAME: VALUE": false when it is none of the header's or is malformed.
 bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<std::string>* seen, int format) {
     const std::size_t colon = line.find(": ");
@@ -115,6 +126,8 @@ bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<st
         if (ok) header->apples = apples;
     } else if (name == "taken over" && format >= 3) {
         ok = ParseTakenOver(value, header);
+    } else if (name == "speed" && format >= 4) {
+        ok = ParseSpeed(words, header);
     }
     if (ok) seen->emplace_back(name);
     return ok;
@@ -154,7 +167,8 @@ std::string ShownComment(std::uint64_t shown) {
 }
 
 std::string ReplayHeaderText(const ReplayHeader& header) {
-    std::string text = kFirstLine + std::to_string(header.takenOver ? 3 : header.apples ? 2 : 1) + "\n";
+    const int format = header.speed ? 4 : header.takenOver ? 3 : header.apples ? 2 : 1;
+    std::string text = kFirstLine + std::to_string(format) + "\n";
     text += "# game: " + header.game + "\n";
     text += "# course: " + header.course + " " + header.courseFile + " " + HashText(header.courseHash) + "\n";
     text += "# start frame: " +
@@ -168,6 +182,7 @@ std::string ReplayHeaderText(const ReplayHeader& header) {
     if (header.takenOver)
         text += "# taken over: from " + header.takenOver->from + " at pass " +
                 std::to_string(header.takenOver->atPass) + "\n";
+    if (header.speed) text += "# speed: " + std::to_string(*header.speed) + "\n";
     return text;
 }
 
@@ -214,8 +229,9 @@ ReplayReading ReadReplay(const std::string& text) {
                           "damaged replay: line " + std::to_string(lineNumber) + " has a broken 'shown' note");
         replay.shown[pass] = shown;
     }
-    // The one line a header may leave out; a second one was refused as it was read.
+    // The lines a header may leave out; a second of either was refused as it was read.
     std::erase(seen, "taken over");
+    std::erase(seen, "speed");
     std::sort(seen.begin(), seen.end());
     const bool applesSeen = std::find(seen.begin(), seen.end(), "apples") != seen.end();
     if (seen.size() != (format >= 2 ? 6u : 5u) || applesSeen != (format >= 2) ||

@@ -13,7 +13,9 @@ namespace kit::replay {
 
 // Format 2 adds the apples caught; a format-1 file still plays, its apples unknown. Format 3 is a
 // run taken over from a watched replay, which says so in one more line; other runs stay format 2.
-inline constexpr int kReplayFormat = 3;
+// Format 4 is a run played below full speed, which names its speed, so that an older game calls
+// it newer rather than listing it as a run like any other; a full-speed run keeps its format.
+inline constexpr int kReplayFormat = 4;
 // Beyond these a file is no replay this game wrote (about 50 hours of passes).
 inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
 inline constexpr long long kMaxReplayPasses = 10'000'000;
@@ -40,6 +42,7 @@ struct ReplayHeader {
     long long endPass = 0;            // the pass of the script at which the run ended
     std::optional<long long> apples;  // caught during the run; none in a format-1 file
     std::optional<TakenOver> takenOver;
+    std::optional<int> speed;  // percent, when some pass of the run was played below full speed
 };
 
 struct Replay {

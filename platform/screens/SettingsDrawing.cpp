@@ -45,6 +45,9 @@ constexpr int kListCourseX = 272;
 constexpr int kListEndX = 340;
 constexpr int kListApplesRight = 470;
 constexpr std::size_t kListNameChars = 22;
+// A run played below full speed says at what, small, right of its length.
+constexpr int kListSpeedSize = 12;
+constexpr int kListSpeedRight = 555;
 constexpr Color kTrouble = 0xFF8060;
 
 constexpr int kTitleSize = 32;
@@ -185,6 +188,11 @@ void DrawReplayList(std::uint32_t* pixels, int pitch, const ReplayListPage& list
         paint.Text(kListApplesRight - paint.Width(kListSize, 1, apples), y, kListSize, 1, apples, color);
         const std::string length = replay::RunLength(header);
         paint.Text(kValueRight - paint.Width(kListSize, 1, length), y, kListSize, 1, length, color);
+        if (header.speed) {
+            const std::string speed = std::to_string(*header.speed) + "%";
+            paint.Text(kListSpeedRight - paint.Width(kListSpeedSize, 1, speed), y + kListSize - kListSpeedSize,
+                       kListSpeedSize, 1, speed, color);
+        }
     }
     DrawHelp(paint, {"Up/Down: choose   F1: play on", "Yellow: the best run of its course"});
 }

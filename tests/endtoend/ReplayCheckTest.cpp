@@ -8,12 +8,14 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/replay/Fnv1a.h"
 #include "platform/replay/ReplayFile.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
 #include "tests/support/RowName.h"
+#include "tests/support/SimRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -93,6 +95,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text.replace(text.find(from), from.size(), to);
 }
 
+// The good run as format 4 with its apples, and `speed` after them.
+std::string Slow(const std::string& speed) {
+    return Replaced(Replaced(kGood, "format 1", "format 4"), "1 enter\n", "# apples: 0\n" + speed + "1 enter\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, ReplayCheck,
     ::testing::Values(
@@ -102,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayRow{"other_ending_recorded", Replaced(kGood, "quit at", "gameover at"), 1, "differs from pass 2"},
         ReplayRow{"drew_otherwise", Replaced(kGood, "2 escape", "2 escape # shown 0123456789abcdef"), 1,
                   "differs from pass 2: it drew otherwise"},
-        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 4"), 2, "replay format 4 is newer"},
+        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 5"), 2, "replay format 5 is newer"},
         // Format 2 counts the apples caught; a format-1 file with that line is no file this game wrote.
         ReplayRow{"apples_in_format_1", Replaced(kGood, "# end: ", "# apples: 0\n# end: "), 2,
                   "its header needs game, course, start frame, date and end, each once"},
@@ -110,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "its header needs game, course, start frame, date, end and apples"},
         ReplayRow{"format_2", Replaced(Replaced(kGood, "format 1", "format 2"), "# end: ", "# apples: 0\n# end: "), 0,
                   "verified: quit at pass 2, as recorded"},
+        // Format 4 names the speed of a run played below 100 %, one of the settings' own.
+        ReplayRow{"format_4_at_half_speed", Slow("# speed: 50\n"), 0, "verified: quit at pass 2, as recorded"},
+        ReplayRow{"format_4_at_full_speed", Slow(""), 0, "verified: quit at pass 2, as recorded"},
+        ReplayRow{"speed_in_format_3", Replaced(Slow("# speed: 50\n"), "format 4", "format 3"), 2,
+                  "line 8 is no header line"},
+        ReplayRow{"speed_100", Slow("# speed: 100\n"), 2, "line 8 is no header line"},
+        ReplayRow{"speed_below_50", Slow("# speed: 45\n"), 2, "line 8 is no header line"},
+        ReplayRow{"speed_off_its_steps", Slow("# speed: 52\n"), 2, "line 8 is no header line"},
+        ReplayRow{"speed_as_a_word", Slow("# speed: half\n"), 2, "line 8 is no header line"},
+        ReplayRow{"speed_with_a_percent", Slow("# speed: 50%\n"), 2, "line 8 is no header line"},
+        ReplayRow{"speed_twice", Slow("# speed: 50\n# speed: 50\n"), 2, "line 9 is no header line"},
         ReplayRow{"another_course", Replaced(kGood, CourseHash(), "fnv1a64:0000000000000000"), 2,
                   "belongs to another course file"},
         ReplayRow{"another_start_frame",
@@ -132,6 +150,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "holds what no replay holds"},
         ReplayRow{"huge", kGood + std::string(kit::replay::kMaxReplayBytes, '#'), 2, "cannot be read as a replay"}),
     fixtures::RowName());
+
+// A run the runner plays at a speed of the settings, kept as the game keeps it: below 100 % its
+// replay names the speed in a format an older game calls newer; either verifies like any other.
+struct SpeedRow {
+    const char* name;
+    int speed;
+    std::string firstLine;
+    std::string speedLines;  // every line of the replay that names a speed
+};
+
+void PrintTo(const SpeedRow& row, std::ostream* out) { *out << row.name; }
+
+class RecordedSpeed : public ::testing::TestWithParam<SpeedRow> {};
+
+TEST_P(RecordedSpeed, IsNamedBelowFullSpeedAndVerifies) {
+    const SpeedRow& row = GetParam();
+    fixtures::TempDir game;
+    WriteGame(game.path());
+    const fs::path settings = fixtures::TempFile("settings.txt");
+    fixtures::WriteFile(settings, "speed " + std::to_string(row.speed) + "\n");
+    ASSERT_EQ(
+        fixtures::RunSim(game.path(), "1 enter\n40 escape\n", 100, {"--settings", settings.string(), "--keep-replays"})
+            .exitCode,
+        0);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(game / "replays")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string text = fixtures::ReadFile(kept[0]);
+    EXPECT_EQ(text.substr(0, text.find('\n')), row.firstLine);
+    std::string speedLines;
+    for (std::size_t at = text.find("# speed"); at != std::string::npos; at = text.find("# speed", at + 1))
+        speedLines += text.substr(at, text.find('\n', at) - at + 1);
+    EXPECT_EQ(speedLines, row.speedLines) << text;
+    const fixtures::Printed out = Check(game.path(), kept[0]);
+    EXPECT_EQ(out.exitCode, 0) << out.text;
+    EXPECT_NE(out.text.find("verified: quit at pass 40, as recorded"), std::string::npos) << out.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RecordedSpeed,
+                         ::testing::Values(SpeedRow{"Half", 50, "# LORIMELL CATCH! replay, format 4", "# speed: 50\n"},
+                                           SpeedRow{"NinetyFive", 95, "# LORIMELL CATCH! replay, format 4",
+                                                    "# speed: 95\n"},
+                                           SpeedRow{"Full", 100, "# LORIMELL CATCH! replay, format 2", ""}),
+                         fixtures::RowName());
 
 // Just before a course clears, with nothing left to catch: the closing texts come, and the run is
 // cleared even though the player quits on them rather than going back to the title.

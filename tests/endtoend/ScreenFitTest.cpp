@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/replay/Fnv1a.h"
+#include "platform/replay/ReplayFile.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/RowName.h"
 #include "tests/support/SimRun.h"
@@ -26,7 +29,11 @@ struct Page {
     std::string script;  // its last pass shows the page
     long long shotPass;
     bool keptRuns = false;  // a dozen kept runs, good and bad, to list
+    bool slowRuns = false;  // the good ones played at the slowest speed
 };
+
+// Named in test listings by its name alone.
+void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
 
 constexpr const char* kOpenReplays =
     "10 tap f1\n11 tap down\n13 tap down\n15 tap down\n17 tap down\n19 tap down\n21 tap down\n22 tap enter\n";
@@ -47,19 +54,24 @@ const Page kPages[] = {
      std::string(kOpenReplays) + "26 tap down\n28 tap down\n30 tap down\n32 tap down\n34 tap down\n36 tap down\n38 tap "
                                  "down\n40 tap down\n42 tap down\n44 tap down\n46 tap down\n48 tap down\n50 tap down\n",
      54, true},
+    {"SlowReplays", kOpenReplays, 24, true, true},
 };
 
-// A run of each ending and length, and files that cannot be watched, with long names.
-void WriteKeptRuns(const std::filesystem::path& dir) {
-    const std::string good =
-        "# LORIMELL CATCH! replay, format 2\n# game: lorimell-catch 0.0\n"
-        "# course: normal data/NormalEventList.txt fnv1a64:0000000000000000\n"
-        "# start frame: none\n# date: 2026-12-14 21:30:00 UTC\n";
+// A run of each ending and length, and files that cannot be watched, with long names. The runs
+// are of the folder's own course, so that the list shows them in all their columns.
+void WriteKeptRuns(const std::filesystem::path& dir, bool slow) {
+    const std::string course = "a,60,20,0,0,6\r\n";
+    fixtures::WriteFile(dir / "data/NormalEventList.txt", course);
+    const std::string courseHash =
+        kit::replay::HashText(kit::replay::Fnv1a(reinterpret_cast<const std::uint8_t*>(course.data()), course.size()));
+    const std::string good = std::string("# LORIMELL CATCH! replay, format ") + (slow ? "4" : "2") +
+                             "\n# game: lorimell-catch 0.0\n# course: normal data/NormalEventList.txt " + courseHash +
+                             "\n# start frame: none\n# date: 2026-12-14 21:30:00 UTC\n";
     const char* ends[] = {"gameover at pass 9999999", "cleared at pass 9361", "quit at pass 2"};
     for (int i = 0; i < 9; ++i)
         fixtures::WriteFile(dir / "replays" / ("run-" + std::to_string(i) + ".txt"),
                             good + "# end: " + ends[i % 3] + "\n# apples: " + std::to_string(i * 1111111) +
-                                "\n1 enter\n# end of replay\n");
+                                (slow ? "\n# speed: 50" : "") + "\n1 enter\n# end of replay\n");
     fixtures::WriteFile(dir / "replays/a-damaged-replay-with-a-very-long-name-indeed.txt", good);
     fixtures::WriteFile(dir / "replays/2026-12-14_21-30-00_normal_gameover-from-a-newer-game.txt",
                         "# LORIMELL CATCH! replay, format 99\n");
@@ -76,7 +88,7 @@ protected:
 
 TEST_P(ScreenFit, ItsTextsStayInsideThePanel) {
     const Page& page = GetParam();
-    if (page.keptRuns) WriteKeptRuns(dir_.path());
+    if (page.keptRuns) WriteKeptRuns(dir_.path(), page.slowRuns);
     const std::string shot = (out_ / "page.png").string();
     ASSERT_EQ(fixtures::RunSim(dir_.path(), page.script, page.shotPass + 1,
                                {"--shot", std::to_string(page.shotPass) + ":" + shot})

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // The list of kept runs: newest first, each course's best marked (cleared before not cleared,
-// then most apples, then the earliest) and kept beyond the limit of twenty, and every file that
-// cannot be watched listed with why.
+// then most apples, then the earliest, of the runs played at full speed) and kept beyond the limit
+// of twenty, and every file that cannot be watched listed with why.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/replay/KeptRuns.h"
 #include "platform/replay/Shelf.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,8 +43,8 @@ protected:
     static std::uint64_t Hash(const std::string& text) {
         return kit::replay::Fnv1a(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     }
-    static FinishedRun Run(const std::string& course, int minute, RunEnd end, long long apples,
-                           long long endPass = 600) {
+    static FinishedRun Run(const std::string& course, int minute, RunEnd end, long long apples, long long endPass = 600,
+                           std::optional<int> speed = {}) {
         FinishedRun run;
         ReplayHeader& header = run.header;
         header.game = "lorimell-catch 0.0";
@@ -52,6 +55,7 @@ protected:
         header.end = end;
         header.endPass = endPass;
         header.apples = apples;
+        header.speed = speed;
         run.text = kit::replay::ReplayHeaderText(header) + "1 enter\n2 # shown 0000000000000000\n" +
                    kit::replay::kReplayClosingLine + "\n";
         return run;
@@ -100,6 +104,61 @@ TEST_F(KeptRuns, NewestFirstWithEachCoursesBestAndWhyOthersCannotBeWatched) {
     EXPECT_EQ(kit::replay::ShortDate(*find("b.txt").header), "2026-12-14 21:10");
 }
 
+// A course's runs and which of them the list marks best, worked out by hand from the rule.
+struct KeptRow {
+    const char* name;  // the file's
+    const char* course;
+    int minute;
+    RunEnd end;
+    long long apples;
+    std::optional<int> speed;  // none: full speed
+};
+struct BestCase {
+    const char* name;
+    std::vector<KeptRow> runs;
+    std::vector<std::string> best;  // newest first
+};
+
+// Named in test listings by its name alone.
+void PrintTo(const BestCase& row, std::ostream* out) { *out << row.name; }
+
+class BestRun : public KeptRuns, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(BestRun, IsPlayedAtFullSpeed) {
+    for (const KeptRow& row : GetParam().runs)
+        Put(row.name, Run(row.course, row.minute, row.end, row.apples, 600, row.speed));
+    std::vector<std::string> best;
+    for (const KeptRun& run : kit::replay::ListKeptRuns()) {
+        EXPECT_EQ(run.trouble, "") << run.name;
+        if (run.best) best.push_back(run.name);
+    }
+    EXPECT_EQ(best, GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BestRun,
+    ::testing::Values(BestCase{"ClearedAtHalfSpeedLosesToAGameOverAtFull",
+                               {{"slow.txt", "normal", 1, RunEnd::Cleared, 90, 50},
+                                {"full.txt", "normal", 2, RunEnd::GameOver, 5, {}}},
+                               {"full.txt"}},
+                      BestCase{"MoreApplesAt95LoseToFewerAtFull",
+                               {{"slow.txt", "normal", 1, RunEnd::GameOver, 50, 95},
+                                {"full.txt", "normal", 2, RunEnd::GameOver, 10, {}}},
+                               {"full.txt"}},
+                      BestCase{"OnlySlowRunsHaveNoBest",
+                               {{"half.txt", "normal", 1, RunEnd::Cleared, 90, 50},
+                                {"slow.txt", "normal", 2, RunEnd::Quit, 10, 75}},
+                               {}},
+                      // The earlier of two equal full-speed runs, though a slow one between them caught more.
+                      BestCase{"EachCourseApart",
+                               {{"normal-1.txt", "normal", 1, RunEnd::GameOver, 7, {}},
+                                {"normal-2.txt", "normal", 2, RunEnd::Cleared, 90, 50},
+                                {"normal-3.txt", "normal", 3, RunEnd::GameOver, 7, {}},
+                                {"extra-1.txt", "extra", 4, RunEnd::Quit, 1, {}},
+                                {"extra-2.txt", "extra", 5, RunEnd::Cleared, 30, 90}},
+                               {"extra-1.txt", "normal-1.txt"}}),
+    fixtures::RowName());
+
 TEST_F(KeptRuns, ACoursesBestIsKeptBeyondTheLimitOfTwenty) {
     kit::replay::KeepRun(Run("normal", 0, RunEnd::GameOver, 90));
     kit::replay::KeepRun(Run("normal", 1, RunEnd::GameOver, 5));
@@ -110,6 +169,15 @@ TEST_F(KeptRuns, ACoursesBestIsKeptBeyondTheLimitOfTwenty) {
     EXPECT_TRUE(fs::exists(dir_ / "replays/2026-12-14_21-00-00_normal_gameover.txt")) << "the best, oldest of all";
     EXPECT_FALSE(fs::exists(dir_ / "replays/2026-12-14_21-01-00_normal_gameover.txt")) << "the oldest but the best";
     EXPECT_TRUE(fs::exists(dir_ / "replays/2026-12-14_21-21-00_normal_quit.txt"));
+}
+
+TEST_F(KeptRuns, ASlowRunIsNotKeptBeyondTheLimitForItsApples) {
+    kit::replay::KeepRun(Run("normal", 0, RunEnd::GameOver, 90, 600, 50));
+    kit::replay::KeepRun(Run("normal", 1, RunEnd::GameOver, 5));
+    for (int minute = 2; minute <= 21; ++minute) kit::replay::KeepRun(Run("normal", minute, RunEnd::Quit, 3));
+    EXPECT_FALSE(fs::exists(dir_ / "replays/2026-12-14_21-00-00_normal_gameover.txt")) << "the oldest, though slow";
+    EXPECT_TRUE(fs::exists(dir_ / "replays/2026-12-14_21-01-00_normal_gameover.txt")) << "the best at full speed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "replays"), fs::directory_iterator()), 21);
 }
 
 }  // namespace
