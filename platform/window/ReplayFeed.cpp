@@ -21,8 +21,10 @@
 #include "platform/replay/ReplayFit.h"
 #include "platform/replay/Shelf.h"
 #include "platform/replay/Verdict.h"
+#include "platform/screens/SpeedMark.h"
 #include "platform/screens/TheatreControls.h"
 #include "platform/screens/TheatreOverlay.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/text/ScreenLog.h"
 
 namespace kit {
@@ -273,6 +275,7 @@ bool EndTheatrePass() {
 
 void ComposeTheatre(std::uint32_t* out, int pitchPixels) {
     text::ComposeFrame(out, pitchPixels);
+    screens::DrawSpeedMark(out, pitchPixels, settings::CurrentSettings().speed);
     const Watch& watch = TheWatch();
     if (!watch.controls) return;
     screens::TheatreView view;
