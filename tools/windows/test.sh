@@ -106,6 +106,14 @@ for shot in 11 23 100; do
   check "settings: frame $shot identical" [ "$(pixels_differing settings shot-$shot.png)" = 0 ]
 done
 
+# Half speed: the stretched sound of the SoundTouch built for Windows is that of Debian's to the
+# bit, over a few seconds of title music and stage.
+printf 'speed 50\n' >"$work/half.settings"
+printf '1 enter\n120 left\n180 right\n240\n' >"$work/half.script"
+sim_settings=$work/half.settings sim_pair half "$work/normal.data" "$work/half.script" 300
+check "half speed: trace byte-identical" same_file half trace.txt
+check "half speed: sound byte-identical" same_file half audio.wav
+
 # The real game from this version's zip (dist/ may hold older ones), unpacked into a folder with
 # a space and non-ASCII letters.
 version=$(tools/lib/version.sh)
@@ -224,6 +232,10 @@ mkdir -p "$work/linux-replay"
 cp -r data "$work/linux-replay/"
 printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
 "$sim_linux" --dir "$work/linux-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
+# And the same walk at half speed, whose replay names its speed.
+"$sim_linux" --dir "$work/linux-replay" --script "$work/walk.txt" --passes 1000 --keep-replays \
+  --settings "$work/half.settings"
+check "the half-speed run's replay says so" grep -lqx '# speed: 50' "$work/linux-replay/replays"/*.txt
 cp "$exe_replay" "$work/linux-replay/replays/" 2>/dev/null || true
 for replay in "$work/linux-replay/replays"/*.txt; do
   check "$(basename "$replay") verifies with lorimell-sim.exe" wine "$sim_win" --dir "$work/linux-replay" --replay "$replay"
