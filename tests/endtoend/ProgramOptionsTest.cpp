@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionRow{"course_unknown", LORIMELL_COURSE_PATH, "solve course.txt --fast", 2, "", "unknown option '--fast'"}),
     fixtures::RowName());
 
-// The first version each file names: the metainfo's newest release and the changelog's top entry.
+// The first version each file names: the metainfo's newest release and the changelog's top
+// released entry (an "Unreleased" one may stand above it).
 std::string FirstMatch(const std::string& path, const std::string& pattern) {
     std::smatch match;
     const std::string text = fixtures::ReadFile(path);
@@ -74,7 +75,7 @@ TEST(Version, MetainfoAndChangelogNameTheBuildsVersion) {
     EXPECT_EQ(
         FirstMatch(LORIMELL_SOURCE_DIR "/xdg/io.github.lorimell.Catch.metainfo.xml", "<release version=\"([^\"]+)\""),
         LORIMELL_VERSION);
-    EXPECT_EQ(FirstMatch(LORIMELL_SOURCE_DIR "/CHANGELOG.md", "\n## \\[([^\\]]+)\\]"), LORIMELL_VERSION);
+    EXPECT_EQ(FirstMatch(LORIMELL_SOURCE_DIR "/CHANGELOG.md", "\n## \\[([0-9][^\\]]*)\\]"), LORIMELL_VERSION);
 }
 
 }  // namespace
