@@ -119,6 +119,10 @@ summarise "$out/fades" 0 "miss fade, 50 runs × 64 passes" 2 65
 echo
 bench/player-music.sh "$build"
 
+# Seeking back in the theatre over a whole cleared run, beside a straight run of the same passes.
+echo
+REPETITIONS=$repetitions bench/seek.sh "$build"
+
 # The start and the window at rest as ratios to SDL's own floors, measured side by side.
 echo
 STARTS=$starts bench/start-and-rest.sh "$build"
