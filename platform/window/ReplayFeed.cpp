@@ -5,6 +5,8 @@
 #include "platform/window/ReplayFeed.h"
 
 #include <algorithm>
+#include <bitset>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "platform/replay/ReplayFit.h"
 #include "platform/replay/Shelf.h"
 #include "platform/replay/Verdict.h"
+#include "platform/screens/HeldRepeat.h"
 #include "platform/screens/SpeedMark.h"
 #include "platform/screens/TheatreControls.h"
 #include "platform/screens/TheatreOverlay.h"
@@ -48,11 +51,37 @@ struct Watch {
     bool stepping = false;
     bool silenced = false;  // holds one audio::PauseAll
     std::optional<screens::TheatreControls> controls;
+    screens::HeldRepeat forward{screens::kSeekRepeatNs};
+    screens::HeldRepeat back{screens::kSeekRepeatNs};
+    screens::HeldRepeat faster{screens::kSeekRepeatNs};
+    screens::HeldRepeat slower{screens::kSeekRepeatNs};
+    screens::HeldRepeat step{screens::kStepRepeatNs};
 };
 
 Watch& TheWatch() {
     static Watch watch;
     return watch;
+}
+
+// The keys the player holds, as the window's events left them: the game's input is the replay's.
+std::bitset<256>& PlayerKeys() {
+    static std::bitset<256> keys;
+    return keys;
+}
+
+bool PlayerHolds(int keyCode) {
+    return keyCode >= 0 && keyCode < 256 && PlayerKeys()[static_cast<std::size_t>(keyCode)];
+}
+
+bool PlayerHoldsAction(int action) {
+    const std::vector<int>& keys = input::Bindings()[static_cast<std::size_t>(action)];
+    return std::any_of(keys.begin(), keys.end(), PlayerHolds);
+}
+
+// A press, or its hold acting again.
+bool Again(screens::HeldRepeat& repeat, bool pressed, bool held) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return repeat.Repeats(pressed, held, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) || pressed;
 }
 
 template <class Map>
@@ -172,6 +201,10 @@ bool StartWatching(const std::string& path, bool fromList, std::string* error) {
 
 bool WatchingReplay() { return TheWatch().script.has_value(); }
 
+void HoldTheatreKey(int keyCode, bool held) {
+    if (keyCode >= 0 && keyCode < 256) PlayerKeys()[static_cast<std::size_t>(keyCode)] = held;
+}
+
 void TakeTheatrePresses() {
     Watch& watch = TheWatch();
     if (!watch.controls) return;
@@ -185,11 +218,13 @@ void TakeTheatrePresses() {
     }
     screens::TheatrePresses presses;
     presses.pause = input::KeyPressed(kKeySpace) || input::ActionPressed(input::kActionOk);
-    presses.step = input::KeyPressed(kKeyPeriod);
-    presses.faster = input::ActionPressed(input::kActionUp);
-    presses.slower = input::ActionPressed(input::kActionDown);
-    presses.forward = input::ActionPressed(input::kActionRight);
-    presses.back = input::ActionPressed(input::kActionLeft);
+    presses.step = Again(watch.step, input::KeyPressed(kKeyPeriod), PlayerHolds(kKeyPeriod));
+    presses.faster = Again(watch.faster, input::ActionPressed(input::kActionUp), PlayerHoldsAction(input::kActionUp));
+    presses.slower =
+        Again(watch.slower, input::ActionPressed(input::kActionDown), PlayerHoldsAction(input::kActionDown));
+    presses.forward =
+        Again(watch.forward, input::ActionPressed(input::kActionRight), PlayerHoldsAction(input::kActionRight));
+    presses.back = Again(watch.back, input::ActionPressed(input::kActionLeft), PlayerHoldsAction(input::kActionLeft));
     presses.start = input::KeyPressed(kKeyHome);
     presses.takeOver = input::KeyPressed(kKeyTab);
     // Seeks count from the pass being reached, so that presses in a row add up.

@@ -16,6 +16,9 @@ namespace kit {
 // gives the game back to the player. False, with one line saying why, when it cannot be watched.
 bool StartWatching(const std::string& path, bool fromList, std::string* error);
 bool WatchingReplay();
+// The player's own key went down or up (not a repeat of the system's): held, the theatre's keys
+// act again every so often (platform/screens/HeldRepeat.h).
+void HoldTheatreKey(int keyCode, bool held);
 
 // The pump's beats while watching: the theatre's presses once the pump has read a frame's input;
 // whether the picture shown stands for another frame (paused, or a slow speed); then the next

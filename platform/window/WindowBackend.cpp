@@ -286,6 +286,10 @@ void WindowBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (scancode == SDL_SCANCODE_RETURN && down && !key.repeat) enterSwallowed_ = (key.keysym.mod & KMOD_ALT) != 0;
     const bool windowKey = scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && enterSwallowed_);
     if (!windowKey) {
+        // While watching, the replay's keys stand in for the player's every pass, after which the
+        // system's repeat would count as a press anew: the theatre repeats its held keys itself.
+        if (key.repeat && WatchingReplay()) return;
+        HoldTheatreKey(KeyCodeForScancode(scancode), down);
         input::SetKeyHeld(KeyCodeForScancode(scancode), down);
         return;
     }

@@ -6,6 +6,7 @@
 // with the watched keys; and a seek lands on the frame a straight lorimell-sim run shows there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -235,5 +236,97 @@ INSTANTIATE_TEST_SUITE_P(Passes, TheatreSeeks,
                          ::testing::Values(SeekCase{"FirstPass", false, 0}, SeekCase{"InTheStage", false, 40},
                                            SeekCase{"TheLastPass", true, 0}, SeekCase{"AfterTheGameOver", true, 30}),
                          fixtures::RowName());
+
+// The same across the ending of a cleared run, which no hand in the window can play in a test's
+// time: one apple that falls onto the girl where she stands, and the keys `lorimell-course solve`
+// gives for it (Enter at the title, Enter once the ending lets her go back), played by
+// lorimell-sim, which keeps the run's replay. Home goes to pass 1, each Right five seconds on (no
+// further than the run's end).
+constexpr const char* kClearedCourse = "a,60,320,0,0,2\r\n";
+constexpr const char* kClearingKeys = "1 enter\n2\n10700 enter\n10701\n10705 close\n";
+constexpr long long kClearPass = 9382;  // the stage's frame 0 is pass 2, and its clear cue frame 9380
+
+struct EndingSeekCase {
+    const char* name;
+    int rights;
+};
+
+class ClearedTheatre : public TheatreWindow {
+protected:
+    // The cleared run's replay, its text in replayText_.
+    fs::path ClearedReplay() {
+        fixtures::WriteFile(dir_ / "data/NormalEventList.txt", kClearedCourse);
+        // Clearing writes the marker; the runs below all start with it, as the recorded one then does.
+        fixtures::WriteFile(dir_ / "UnlockExtraMode.txt", "");
+        fixtures::RunSim(dir_.path(), kClearingKeys, 10710, {"--keep-replays"});
+        const fs::path replay = OnlyReplay();
+        if (!replay.empty()) replayText_ = fixtures::ReadFile(replay);
+        return replay;
+    }
+    // lorimell-sim's frame of the replay at `pass`, above the theatre's strip.
+    std::vector<std::uint32_t> StraightFrame(long long pass) {
+        const fs::path reference = dir_ / "reference.png";
+        fixtures::RunSim(dir_.path(), replayText_, pass, {"--shot", std::to_string(pass) + ":" + reference.string()});
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> frame = fixtures::ReadPng(reference, &width, &height);
+        if (width != 640) return {};
+        frame.resize(640 * kStripTop);
+        for (std::uint32_t& pixel : frame) pixel &= 0xFFFFFF;
+        return frame;
+    }
+    std::vector<std::uint32_t> ShownFrame(const std::string& window) {
+        std::vector<std::uint32_t> shown = Shot(window);
+        if (!shown.empty()) shown.resize(640 * kStripTop);
+        return shown;
+    }
+    std::string replayText_;
+};
+
+class TheatreSeeksInTheEnding : public ClearedTheatre, public ::testing::WithParamInterface<EndingSeekCase> {};
+
+TEST_P(TheatreSeeksInTheEnding, ShowTheFrameAStraightRunShowsAtThatPass) {
+    const fs::path replay = ClearedReplay();
+    ASSERT_NE(replayText_.find("# end: cleared at pass"), std::string::npos) << replayText_;
+    const long long end = EndPass(replayText_);
+    const long long target = std::min(1 + GetParam().rights * kSeekPasses, end);
+    ASSERT_GT(target, kClearPass);
+    const std::vector<std::uint32_t> expected = StraightFrame(target);
+    ASSERT_FALSE(expected.empty());
+
+    const std::string window = Watch(replay);
+    ASSERT_FALSE(window.empty());
+    std::string keys = "space Home";
+    for (int right = 0; right < GetParam().rights; ++right) keys += " Right";
+    Keys(window, keys);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(ShownFrame(window) == expected) << "pass " << target << " of " << end;
+}
+
+// 9901 is in the ending, 520 passes after the clear; 10700 is its last pass. (The title the run
+// goes back to after it is one still picture: a row there could not tell a pass from the next.)
+INSTANTIATE_TEST_SUITE_P(Passes, TheatreSeeksInTheEnding,
+                         ::testing::Values(EndingSeekCase{"InTheEndingAfterTheClear", 33},
+                                           EndingSeekCase{"TheEndingsLastPass", 36}),
+                         fixtures::RowName());
+
+// Right held for two seconds seeks on every quarter of a second: about eight times after its
+// press. Wide bounds, as xdotool's sleep is the clock: at least two repeats, and far fewer than
+// the system's own key repeat (25 a second) would give, which would reach the run's end.
+TEST_F(ClearedTheatre, RightHeldKeepsSeekingForwardEveryQuarterOfASecond) {
+    const fs::path replay = ClearedReplay();
+    ASSERT_FALSE(replay.empty());
+    const std::string window = Watch(replay);
+    ASSERT_FALSE(window.empty());
+    Keys(window, "space Home");
+    X("xdotool windowfocus --sync " + window + " keydown Right sleep 2 keyup Right");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::vector<std::uint32_t> shown = ShownFrame(window);
+    ASSERT_FALSE(shown.empty());
+    long long landed = 0;
+    for (long long presses = 3; presses <= 16 && landed == 0; ++presses)
+        if (StraightFrame(1 + presses * kSeekPasses) == shown) landed = 1 + presses * kSeekPasses;
+    EXPECT_NE(landed, 0) << "not 3 to 16 seeks of five seconds from pass 1";
+}
 
 }  // namespace
