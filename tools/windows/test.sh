@@ -135,12 +135,13 @@ check "real exe: its properties show version $version" \
   [ "$(numeric_version "$game/lorimell-catch.exe")" = "$(echo "$version" | awk -F. '{ printf "%d.%d.%d.0", $1, $2, $3 }')" ]
 
 started=0
-start_game() {  # start_game NAME: the exe in $game; exit code later in $work/NAME.exit
+start_game() {  # start_game NAME [ARGUMENT...]: the exe in $game; exit code later in $work/NAME.exit
   local name=$1
+  shift
   # Wine has no audio device here: SDL's disk driver stands in for one, so that the sound
   # can be looked at.
   (cd "$game" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$work/$name.raw")" \
-    wine lorimell-catch.exe >"$work/$name.log" 2>&1; echo $? >"$work/$name.exit") &
+    wine lorimell-catch.exe "$@" >"$work/$name.log" 2>&1; echo $? >"$work/$name.exit") &
   started=$(date +%s%N)
   window=
   for _ in $(seq 300); do
@@ -228,6 +229,27 @@ check "real exe: quits with exit code 0 after a game over" exits_with replay 0
 exe_replay=$(compgen -G "$game/replays/*_normal_gameover.txt" | head -1 || true)
 check "real exe: the run is kept in replays/" [ -n "$exe_replay" ]
 check "the exe's replay verifies with lorimell-sim on Linux" "$sim_linux" --dir "$game" --replay "$exe_replay"
+
+# The theatre in the exe: that run watched at x8 (Up three times) ends by itself and verifies;
+# then, from the settings' Replays list (F1, the row above Back, the newest run), it plays under
+# the theatre's strip, the picture's foot no longer the title's.
+start_game watch --replay "replays/$(basename "$exe_replay")"
+check "real exe: --replay opens its window" [ -n "$window" ]
+for _ in 1 2 3; do press Up; done
+check "real exe: the watched replay ends by itself with exit code 0" exits_with watch 0
+check "real exe: the watched replay verifies" grep -q 'verified: gameover' "$work/watch.log"
+start_game theatre
+shows "$title" || true
+for key in F1 Down Down Down Down Down Down Down Down Down Down Up Return Return; do press "$key"; done
+sleep 1
+import -window "$window" -crop 640x44+0+436 +repage "$work/strip.png"
+convert "$title" -crop 640x44+0+436 +repage "$work/title-foot.png"
+check "real exe: the list's newest run plays under the theatre's strip" \
+  [ "$(differing "$work/title-foot.png" "$work/strip.png")" -gt 1000 ]
+press Escape
+check "real exe: Escape from watching gives the title back" shows "$title"
+press Escape
+check "real exe: quits with exit code 0 after watching" exits_with theatre 0
 mkdir -p "$work/linux-replay"
 cp -r data "$work/linux-replay/"
 printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
