@@ -30,9 +30,15 @@ assemble() {
 
 # lean PNG: the same pixels in the fewest bytes (zopfli's deflate takes a tenth off optipng's;
 # every page visitor downloads them), in the same colour type, which the game reads.
+# lean FILE fast: rows left unfiltered, for a full-screen picture a scene shows at once. Undoing
+# the Paeth filter cost the title's decode half its time before the first frame, for 8 % fewer bytes.
 lean() {
   optipng -quiet -o5 -strip all "$1"
-  zopflipng -y -m "$1" "$TMP/lean.png" >/dev/null
+  if [ "${2:-}" = fast ]; then
+    zopflipng -y -m --always_zopflify --filters=0 "$1" "$TMP/lean.png" >/dev/null
+  else
+    zopflipng -y -m "$1" "$TMP/lean.png" >/dev/null
+  fi
   cmp -s <(head -c 26 "$1") <(head -c 26 "$TMP/lean.png") || { echo "zopflipng changed $1's header" >&2; exit 1; }
   mv "$TMP/lean.png" "$1"
 }
@@ -44,10 +50,11 @@ png() {
   if [ "$mode" = opaque ]; then
     $CONVERT "$TMP/raw.png" -background black -alpha remove -alpha off -strip \
       -define png:exclude-chunks=date,time "$out"
+    lean "$out" fast
   else
     $CONVERT "$TMP/raw.png" -strip -define png:exclude-chunks=date,time "PNG32:$out"
+    lean "$out"
   fi
-  lean "$out"
 }
 
 png title data/image/title.png opaque
