@@ -54,6 +54,7 @@ struct FontState {
     bool ready = false;
     HandleTable<Font> fonts{HandleKind::Font, kMaxFonts};
     std::unique_ptr<Font> logFont;
+    bool logFontTried = false;
     std::map<std::pair<int, int>, std::unique_ptr<Font>> kitFonts;
 };
 
@@ -119,11 +120,6 @@ bool InitFonts() {
     if (file.empty() || TTF_Init() != 0) return false;
     state.ready = true;
     StartFontFaces(file);
-    state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
-    if (!state.logFont) {
-        ShutdownFonts();
-        return false;
-    }
     return true;
 }
 
@@ -132,6 +128,7 @@ void ShutdownFonts() {
     if (!state.ready) return;
     state.fonts.Clear();
     state.logFont.reset();
+    state.logFontTried = false;
     state.kitFonts.clear();
     StopFontFaces();
     TTF_Quit();
@@ -140,7 +137,15 @@ void ShutdownFonts() {
 
 const Font* FindFont(FontHandle handle) { return State().fonts.Find(handle); }
 
-const Font* LogFont() { return State().logFont.get(); }
+// Opened when the log first shows a line: its two faces cost a millisecond and a half of a start
+// whose first frame seldom has a log line. A file no face opens from gives no font, as for any font.
+const Font* LogFont() {
+    FontState& state = State();
+    if (!state.logFont && !state.logFontTried && state.ready)
+        state.logFont = OpenFont(kDefaultSize, kDefaultEdge, false);
+    state.logFontTried = true;
+    return state.logFont.get();
+}
 
 const Font* KitFont(int size, int edge) {
     FontState& state = State();

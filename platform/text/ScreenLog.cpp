@@ -31,6 +31,7 @@ std::deque<std::string>& Lines() {
 }  // namespace
 
 void DrawScreenLog(const graphics::Canvas& canvas) {
+    if (Lines().empty()) return;
     const Font* font = LogFont();
     if (!font) return;
     int y = 0;
