@@ -22,6 +22,7 @@ target_sources(kit PRIVATE
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/WatchButtonNone.cpp
   ${room}/window/SoundStartDesktop.cpp
   ${room}/window/ScreenRenderer.cpp)
 

@@ -56,6 +56,7 @@ target_sources(kit PRIVATE
   ${room}/timing/FramePacerWindows.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp
+  ${room}/window/WatchButtonNone.cpp
   ${room}/window/SoundStartDesktop.cpp
   ${room}/window/ScreenRenderer.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.

@@ -51,6 +51,19 @@ EM_JS(int, TakeSettingsButtonPress, (), {
     return pressed;
 });
 
+EM_JS(int, TakeWatchButtonPress, (char* name, int size), {
+    const asked = Module.lorimellWatchAsked;
+    Module.lorimellWatchAsked = null;
+    if (typeof asked !== 'string' || !asked || lengthBytesUTF8(asked) >= size) return 0;
+    stringToUTF8(asked, name, size);
+    return 1;
+});
+
+EM_JS(void, SetTheatreButtonsShown, (int shown), {
+    Module.lorimellWatching = shown !== 0;
+    document.documentElement.classList.toggle('watching', shown !== 0);
+});
+
 // A browser that offers no full screen, or refuses it, leaves the page as it is.
 EM_JS(void, SetPageFullScreen, (int on), {
     const stage = Module.canvas.parentElement;

@@ -32,6 +32,15 @@ void NotePassWorked() EM_IMPORT(NotePassWorked);
 // (Module.lorimellSettingsPressed, which it clears).
 int TakeSettingsButtonPress() EM_IMPORT(TakeSettingsButtonPress);
 
+// 1 once for each press of a "Watch" in the page's "Replays" list since the last call
+// (Module.lorimellWatchAsked, which it clears), with the run's file name copied into `name`, at
+// most `size` bytes with its 0; 0 when none was pressed or the name does not fit.
+int TakeWatchButtonPress(char* name, int size) EM_IMPORT(TakeWatchButtonPress);
+
+// The theatre's touch buttons shown instead of the game's (shown: 1), or the game's again (0):
+// the class "watching" on the page's root and Module.lorimellWatching.
+void SetTheatreButtonsShown(int shown) EM_IMPORT(SetTheatreButtonsShown);
+
 // The page's full screen, of the canvas's container, where the browser offers it (on: 1), or
 // left (on: 0); and whether the page is in full screen now.
 void SetPageFullScreen(int on) EM_IMPORT(SetPageFullScreen);

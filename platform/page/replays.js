@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Runs inside the game's module before its start: the replays the kit keeps in /game/replays
-// live on in local storage, a "Replays" list on the page downloads or watches them, and
-// "?replay=NAME" in the address watches one. The Module fields it shares: README.md here.
+// live on in local storage, a "Replays" list on the page downloads them or watches them in the
+// kit's theatre, and "?replay=NAME" in the address watches one. The Module fields it shares:
+// README.md here.
 const lorimellReplayKey = 'lorimell-catch/replays/';
 const lorimellReplayFolder = '/game/replays';
 
@@ -19,7 +20,18 @@ function lorimellStoredReplays() {
   return names.sort().reverse();
 }
 
-// The list, newest first: each replay as a file to download and as a link that watches it.
+// What the list says of a run beside its name, from its header's lines (platform/replay/ReplayFile.cpp):
+// the game's speed when it was played below full speed, and "practice" for one taken over from a replay.
+function lorimellRunMarks(text) {
+  const marks = [];
+  const speed = /^# speed: (\d+)$/m.exec(text);
+  if (speed && Number(speed[1]) < 100) marks.push(speed[1] + ' %');
+  if (/^# taken over: /m.test(text)) marks.push('practice');
+  return marks;
+}
+
+// The list, newest first: each replay as a file to download, with its marks, and a "Watch" that
+// has the kit show it in its theatre, as its own list does (the kit asks once a pass).
 function lorimellListReplays() {
   let list = document.getElementById('replays');
   if (!list) {
@@ -33,16 +45,25 @@ function lorimellListReplays() {
   summary.textContent = 'Replays';
   list.appendChild(summary);
   for (const name of lorimellStoredReplays()) {
+    const text = localStorage.getItem(lorimellReplayKey + name);
     const row = document.createElement('div');
+    row.className = 'replay';
     const download = document.createElement('a');
     download.textContent = name;
     download.download = name;
-    download.href = 'data:text/plain;charset=utf-8,' + encodeURIComponent(localStorage.getItem(lorimellReplayKey + name));
-    const watch = document.createElement('a');
-    watch.textContent = ' watch';
-    watch.href = '?replay=' + encodeURIComponent(name);
-    for (const link of [download, watch]) link.style.color = 'inherit';
-    row.append(download, watch);
+    download.href = 'data:text/plain;charset=utf-8,' + encodeURIComponent(text);
+    const marks = document.createElement('span');
+    marks.className = 'marks';
+    marks.textContent = lorimellRunMarks(text).join(', ');
+    const watch = document.createElement('button');
+    watch.type = 'button';
+    watch.textContent = 'Watch';
+    watch.setAttribute('aria-label', 'Watch ' + name);
+    watch.addEventListener('click', () => {
+      Module.lorimellWatchAsked = name;
+      Module.canvas.focus();  // the theatre's keys go to the game
+    });
+    row.append(download, marks, watch);
     list.appendChild(row);
   }
   list.open = open;

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Touch controls for phones and tablets: the game's five buttons beside the picture (below it
-// when the screen stands upright), shown only once the page knows it is on a touch screen, and a
-// full-screen button where the browser offers one.
+// when the screen stands upright), or the theatre's nine while a replay is watched, shown only once
+// the page knows it is on a touch screen, and a full-screen button where the browser offers one.
 // The Module fields it shares with the kit and the tests: README.md in this folder.
 'use strict';
 {
   const root = document.documentElement;
-  // In the kit's order (platform/input/PageButtonsWeb.cpp): Left, Right, Up, Down, OK.
-  const buttons = [...document.querySelectorAll('#walk button, #choose button')];
+  // Each names the kit's key it holds (platform/input/PageButtonsWeb.cpp) in its data-button.
+  const buttons = [...document.querySelectorAll('#touch-controls button[data-button]')];
   const fingers = buttons.map(() => new Set());
 
   // A coarse pointer has said so already (index.html); on any other screen the first touch does.
@@ -24,7 +24,7 @@
     else on.delete(pointerId);
     if (was === on.size > 0) return;
     buttons[index].classList.toggle('held', !was);
-    Module._lorimellPageButton(index, was ? 0 : 1);
+    Module._lorimellPageButton(Number(buttons[index].dataset.button), was ? 0 : 1);
   }
   buttons.forEach((button, index) => {
     button.addEventListener('pointerdown', event => {

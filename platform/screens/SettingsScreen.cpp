@@ -43,10 +43,8 @@ bool SettingsScreen::Pass() {
         const ListChoice choice = list_->Step(in);
         if (choice == ListChoice::Back) list_.reset();
         if (choice == ListChoice::Watch && watch_) {
-            const std::string path =
-                std::string(replay::kShelfFolder) + "/" + list_->Runs()[static_cast<std::size_t>(list_->Cursor())].name;
-            Close();
-            watch_(path);
+            Watch(std::string(replay::kShelfFolder) + "/" +
+                  list_->Runs()[static_cast<std::size_t>(list_->Cursor())].name);
             return false;
         }
         return true;
@@ -60,6 +58,11 @@ bool SettingsScreen::Pass() {
         return false;
     }
     return true;
+}
+
+void SettingsScreen::Watch(const std::string& path) {
+    if (menu_) Close();
+    if (watch_) watch_(path);
 }
 
 void SettingsScreen::Open() {

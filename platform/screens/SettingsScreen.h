@@ -38,6 +38,9 @@ public:
     bool Pass();
     // The screen as presented: the game's last frame, dimmed, with the menu over it.
     void Compose(std::uint32_t* out, int pitchPixels) const;
+    // A run chosen outside the screen (the page's "Watch"): watched as one chosen in its list,
+    // the screen closed if it is open.
+    void Watch(const std::string& path);
 
 private:
     void Open();

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/Pads.h"
+#include "platform/replay/KeptRuns.h"
 #include "platform/screens/SettingsScreen.h"
 #include "platform/screens/SpeedMark.h"
 #include "platform/settings/PlayerSettings.h"
@@ -37,6 +38,7 @@
 #include "platform/window/SettingsButton.h"
 #include "platform/window/SoundStart.h"
 #include "platform/window/VideoDriver.h"
+#include "platform/window/WatchButton.h"
 #include "platform/window/WindowChoice.h"
 
 namespace kit {
@@ -107,8 +109,11 @@ private:
         std::vector<std::int16_t>(static_cast<std::size_t>(kFramesPerPass) * audio::kChannels);
     screens::SettingsScreen settings_{{[this] { return IsFullScreen(window_); }, [this] { FlipFullScreen(); }},
                                       [](const std::string& path) {
-                                          std::string unwatchable;  // the list already says why
-                                          StartWatching(path, true, &unwatchable);
+                                          // The kit's list greys such a run out already; the
+                                          // page's lists every file it keeps.
+                                          std::string unwatchable;
+                                          if (!StartWatching(path, true, &unwatchable))
+                                              std::fprintf(stderr, "lorimell: %s\n", unwatchable.c_str());
                                       }};
 };
 
@@ -337,6 +342,7 @@ int WindowBackend::Pump() {
         }
         if (!closed_ && !GameRestartAsked() && WatchingReplay() && !FeedReplayPass()) closed_ = true;
     }
+    ShowTheatreButtons(WatchingReplay());
     // The frame loop ends, and the program's main starts the game again (GameRestart.h).
     return closed_ || GameRestartAsked() ? -1 : 0;
 }
@@ -348,6 +354,7 @@ void WindowBackend::ReadInput() {
     if (!closed_ && (!focused_ || minimised_)) WaitWhileAway();
     pads::UpdateHeld();
     if (SettingsButtonPressed()) input::AskForSettings();
+    if (std::string name; WatchButtonPressed(&name)) settings_.Watch(std::string(replay::kShelfFolder) + "/" + name);
 }
 
 void WindowBackend::CheckVsync() {
