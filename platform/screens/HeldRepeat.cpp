@@ -18,4 +18,9 @@ bool HeldRepeat::Repeats(bool pressed, bool held, std::int64_t nowNs) {
     return true;
 }
 
+void HeldRepeat::Postpone(bool held, std::int64_t nowNs) {
+    holding_ = holding_ && held;
+    if (holding_) nextNs_ = nowNs + periodNs_;
+}
+
 }  // namespace kit::screens

@@ -20,6 +20,10 @@ public:
     // is held, at `nowNs`. True when the hold acts once more: a period after the press, and each
     // period after that while the key stays down.
     bool Repeats(bool pressed, bool held, std::int64_t nowNs);
+    // Instead, while a seek runs unseen: its passes do not count towards the hold, whose next
+    // repeat comes a period after the last of them. The page hears of a key let go during a seek
+    // only once the seek has ended, so counting them would seek again after a short tap.
+    void Postpone(bool held, std::int64_t nowNs);
 
 private:
     std::int64_t periodNs_;

@@ -78,10 +78,16 @@ bool PlayerHoldsAction(int action) {
     return std::any_of(keys.begin(), keys.end(), PlayerHolds);
 }
 
-// A press, or its hold acting again.
-bool Again(screens::HeldRepeat& repeat, bool pressed, bool held) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return repeat.Repeats(pressed, held, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) || pressed;
+// A press, or its hold acting again; not while a seek runs unseen (HeldRepeat::Postpone).
+bool Again(screens::HeldRepeat& repeat, bool pressed, bool held, bool unseen) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    if (unseen && !pressed) {
+        repeat.Postpone(held, now);
+        return false;
+    }
+    return repeat.Repeats(pressed, held, now) || pressed;
 }
 
 template <class Map>
@@ -218,13 +224,16 @@ void TakeTheatrePresses() {
     }
     screens::TheatrePresses presses;
     presses.pause = input::KeyPressed(kKeySpace) || input::ActionPressed(input::kActionOk);
-    presses.step = Again(watch.step, input::KeyPressed(kKeyPeriod), PlayerHolds(kKeyPeriod));
-    presses.faster = Again(watch.faster, input::ActionPressed(input::kActionUp), PlayerHoldsAction(input::kActionUp));
+    const bool unseen = watch.pass < watch.target;
+    presses.step = Again(watch.step, input::KeyPressed(kKeyPeriod), PlayerHolds(kKeyPeriod), unseen);
+    presses.faster =
+        Again(watch.faster, input::ActionPressed(input::kActionUp), PlayerHoldsAction(input::kActionUp), unseen);
     presses.slower =
-        Again(watch.slower, input::ActionPressed(input::kActionDown), PlayerHoldsAction(input::kActionDown));
+        Again(watch.slower, input::ActionPressed(input::kActionDown), PlayerHoldsAction(input::kActionDown), unseen);
     presses.forward =
-        Again(watch.forward, input::ActionPressed(input::kActionRight), PlayerHoldsAction(input::kActionRight));
-    presses.back = Again(watch.back, input::ActionPressed(input::kActionLeft), PlayerHoldsAction(input::kActionLeft));
+        Again(watch.forward, input::ActionPressed(input::kActionRight), PlayerHoldsAction(input::kActionRight), unseen);
+    presses.back =
+        Again(watch.back, input::ActionPressed(input::kActionLeft), PlayerHoldsAction(input::kActionLeft), unseen);
     presses.start = input::KeyPressed(kKeyHome);
     presses.takeOver = input::KeyPressed(kKeyTab);
     // Seeks count from the pass being reached, so that presses in a row add up.
