@@ -7,7 +7,8 @@
 // visit, and the manifest; the page's own sound mix against other decoders' reading of the sound
 // table. Then the checks every engine shares, in Chromium, Firefox and WebKitGTK (engines.cjs):
 // the title frame, the first key's sound made in its own handler, keys and pacing, a whole
-// course, a touch button, offline, and an update across two tabs.
+// course, a touch button, offline, and an update across two tabs. The replay theatre's checks are
+// theatre-checks.cjs's.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -18,6 +19,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./serve.cjs');
 const {engines} = require('./engines.cjs');
+const {checkTheatre, measureSeeks} = require('./theatre-checks.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
@@ -295,24 +297,23 @@ function girlX(rgb) {
   return xs[Math.floor(xs.length / 2)];
 }
 
-// Every button shown, a thumb wide, apart from the others, on the screen and off the picture:
-// beside it (walking on the left, choosing on the right) or below it.
-async function expectTouchLayout(page, viewport, where) {
+// Every button of `names` shown, a thumb wide, apart from the others, on the screen and off the
+// picture: beside it (those of `onTheLeft` on its left, the others on its right) or below it.
+async function expectTouchLayout(page, viewport, where, names = kTouchButtons, onTheLeft = ['Left', 'Right']) {
   const picture = await (await page.$('#canvas')).boundingBox();
   expect(picture.x >= 0 && picture.y >= 0 && picture.x + picture.width <= viewport.width &&
          picture.y + picture.height <= viewport.height && Math.abs(picture.width * 3 - picture.height * 4) < 4,
          `the picture at ${JSON.stringify(picture)}`);
   const boxes = [];
-  for (const name of kTouchButtons) {
+  for (const name of names) {
     const button = await touchButton(page, name);
     expect(button && await button.isVisible(), `no button "${name}" shown`);
     const box = await button.boundingBox();
     expect(box.width >= 48 && box.height >= 48, `"${name}" is ${box.width}x${box.height}`);
     expect(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width && box.y + box.height <= viewport.height,
            `"${name}" leaves the screen`);
-    const walking = name === 'Left' || name === 'Right';
     const placed = where === 'below' ? box.y >= picture.y + picture.height
-        : walking ? box.x + box.width <= picture.x : box.x >= picture.x + picture.width;
+        : onTheLeft.includes(name) ? box.x + box.width <= picture.x : box.x >= picture.x + picture.width;
     expect(placed, `"${name}" at ${JSON.stringify(box)} is not ${where} the picture at ${JSON.stringify(picture)}`);
     for (const [other, near] of boxes) {
       const gap = Math.max(near.x - box.x - box.width, box.x - near.x - near.width, near.y - box.y - box.height,
@@ -1212,11 +1213,8 @@ async function checkEngineServiceWorker(engine) {
       const name = fs.readdirSync(nativeFolder)[0];
       await read(page, `localStorage.setItem(${JSON.stringify(prefix + name)}, ${
                            JSON.stringify(fs.readFileSync(path.join(nativeFolder, name), 'utf8'))})`);
-      await page.reload();
-      await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
-      const watch = await read(page, `[...document.querySelectorAll('#replays a')].find(a => a.textContent === ' watch' &&
-                                         a.previousSibling.textContent === ${JSON.stringify(name)}).href`);
-      const watcher = await open(browser, watch);
+      // Watched through the address, which the game ends with the replay.
+      const watcher = await open(browser, `${url}?replay=${encodeURIComponent(name)}`);
       const said = [];
       watcher.on('console', message => said.push(message.text()));
       await watcher.keyboard.press('Shift');  // the first key: starts the page
@@ -1228,6 +1226,10 @@ async function checkEngineServiceWorker(engine) {
     await checkNoTouch(browser, url);
     await checkManifest(browser, url);
     await checkTouch(browser, url);
+    const theatre = {check, expect, sleep, open, read, waitFor, tap, canvasRgb, compare, feedScript, tapButton, touchButton,
+                     tapPicture, expectTouchLayout, kPhoneUpright, kPhoneSideways, work};
+    await checkTheatre(browser, url, theatre);
+    if (process.env.LORIMELL_SEEK_TIMES) await measureSeeks(browser, url, theatre, process.env.LORIMELL_SEEK_TIMES);
     await checkOffline(browser);
     await checkSoundTable(browser, url);
   } finally {

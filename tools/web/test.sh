@@ -9,8 +9,10 @@
 # Usage: tools/web/test.sh [NATIVE_BUILD_DIR]   (default build; run tools/web/build.sh first)
 # With LORIMELL_PASS_TIMES=FILE the page's stage pass times are also written to FILE, in the
 # runner's --stats form (pass number, microseconds), with a third column: the part outside the
-# putImageData that puts the frame on the canvas. LORIMELL_ENGINES=chromium,firefox,webkit (the
-# default) names the engines the shared checks run in.
+# putImageData that puts the frame on the canvas. With LORIMELL_SEEK_TIMES=FILE the theatre's
+# seek back from the end of a whole cleared run is timed in Chromium and written to FILE
+# (docs/performance.md). LORIMELL_ENGINES=chromium,firefox,webkit (the default) names the engines
+# the shared checks run in.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=$(realpath "${1:-build}")
@@ -76,6 +78,8 @@ paced=$!
 # A run recorded by the native build, for the page to play back (browser-test.cjs, replays).
 printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
 sim "$work/native-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
+# For the seek figure: the whole course cleared, kept as the runner keeps a replay.
+[ -z "${LORIMELL_SEEK_TIMES:-}" ] || sim "$work/cleared" --script "$work/normal-solved.txt" --keep-replays
 # For the touch tests: the stage standing still, the game over a missed apple brings (its prompt
 # shown), and the title with its arrow moved down.
 printf '2 enter\n3\n' >"$work/stand.txt"
