@@ -10,6 +10,7 @@
 #include "platform/audio/SoundCache.h"
 #include "platform/core/RunListener.h"
 #include "platform/core/Trace.h"
+#include "platform/files/CustomFiles.h"
 
 using kit::audio::DeviceLock;
 using kit::audio::Mixer;
@@ -39,7 +40,7 @@ int ChangeSound(SoundHandle handle, const char* verb, const std::string& details
 SoundHandle LoadSound(const char* path, int voices, int /*companion*/) {
     kit::audio::FreeFinishedSounds();
     if (!path) return -1;
-    std::shared_ptr<const kit::audio::SoundData> data = kit::audio::LoadSharedSound(path);
+    std::shared_ptr<const kit::audio::SoundData> data = kit::audio::LoadSharedSound(kit::MappedDataPath(path));
     if (!data) return -1;
     auto sound = std::make_unique<Sound>(path, std::move(data), voices);
     const DeviceLock lock;

@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/RunListener.h"
+#include "platform/files/CustomFiles.h"
 #include "platform/files/DataFiles.h"
 #include "platform/files/RegularFile.h"
 
@@ -72,7 +73,8 @@ LineSource* Find(FileHandle handle) {
 
 FileHandle OpenDataFile(const char* path, int /*mode*/) {
     if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->DataFileOpened(path);
-    std::FILE* f = kit::OpenRegularStream(path, nullptr);
+    // The player's own course, when one was given, is read in the shipped one's place.
+    std::FILE* f = kit::OpenRegularStream(kit::MappedDataPath(path), nullptr);
     if (!f) return 0;
     DataFiles& files = Files();
     // 0 stays the failure value, and a handle still open is never issued twice.

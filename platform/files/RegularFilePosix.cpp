@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/RunListener.h"
+#include "platform/files/UnlockMarkerGate.h"
 
 namespace kit {
 
@@ -42,6 +43,7 @@ std::FILE* StreamOverFile(int fd) {
 
 int GetPathKind(const char* path) {
     if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->PathLookedAt(path);
+    if (kit::MarkerReadsPresent(path)) return kPathRegularFile;
     if (!path) return kPathOther;
     struct stat info {};
     if (stat(path, &info) != 0) return errno == ENOENT ? kPathMissing : kPathOther;

@@ -16,6 +16,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/RunListener.h"
+#include "platform/files/UnlockMarkerGate.h"
 #include "platform/files/WidePath.h"
 
 namespace kit {
@@ -54,6 +55,7 @@ std::FILE* StreamOverFile(int fd) {
 
 int GetPathKind(const char* path) {
     if (kit::RunListener* listener = kit::CurrentRunListener(); listener && path) listener->PathLookedAt(path);
+    if (kit::MarkerReadsPresent(path)) return kPathRegularFile;
     const std::wstring wide = path ? kit::WidePath(path) : std::wstring();
     if (wide.empty()) return kPathOther;
     struct _stat64 info {};
