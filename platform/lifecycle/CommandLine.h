@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -11,6 +12,8 @@ namespace kit {
 struct CommandLineAnswer {
     bool playGame = true;    // nothing asked for: the game starts
     std::string replayPath;  // --replay FILE: the game starts to show that replay
+    // --course, --extra-course, --music: each option given with its file, in their order
+    std::vector<std::pair<std::string, std::string>> customFiles;
     int exitCode = 0;
     std::string out;  // for standard output
     std::string err;  // for standard error

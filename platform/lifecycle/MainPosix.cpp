@@ -7,6 +7,7 @@
 
 #include "platform/core/GameRestart.h"
 #include "platform/lifecycle/CommandLine.h"
+#include "platform/lifecycle/CustomFileOptions.h"
 #include "platform/lifecycle/GameEntry.h"
 #include "platform/lifecycle/Replays.h"
 
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
         return answer.exitCode;
     }
     std::string error;
+    for (const auto& [option, file] : answer.customFiles) {
+        if (!kit::UseCustomFileOption(option, file, &error)) {
+            std::fprintf(stderr, "lorimell-catch: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (answer.replayPath.empty()) {
         kit::KeepRuns();
     } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {

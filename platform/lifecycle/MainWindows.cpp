@@ -7,6 +7,7 @@
 #include "platform/core/GameRestart.h"
 #include "platform/lifecycle/CommandLine.h"
 #include "platform/lifecycle/Console.h"
+#include "platform/lifecycle/CustomFileOptions.h"
 #include "platform/lifecycle/GameEntry.h"
 #include "platform/lifecycle/Replays.h"
 
@@ -17,6 +18,12 @@ int main() {
         return answer.exitCode;
     }
     std::string error;
+    for (const auto& [option, file] : answer.customFiles) {
+        if (!kit::UseCustomFileOption(option, file, &error)) {
+            kit::WriteToStartingConsole("", "lorimell-catch: " + error + "\n");
+            return 2;
+        }
+    }
     if (answer.replayPath.empty()) {
         kit::KeepRuns();
     } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {

@@ -4,7 +4,8 @@
 //
 //   lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...
 //                [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]
-//                [--settings FILE] [--keep-replays]
+//                [--settings FILE] [--keep-replays] [--course FILE] [--extra-course FILE]
+//                [--music FILE]
 //   lorimell-sim [--dir DIR] --replay FILE [...]
 //
 // The exit status is the game's exit code (2 when the command line itself is wrong), or for
@@ -22,6 +23,7 @@
 #include "app/WinMain.h"
 #include "platform/Headless.h"
 #include "platform/Version.h"
+#include "platform/lifecycle/CustomFileOptions.h"
 #include "platform/replay/Shelf.h"
 #include "tools/sim/ReplayCheck.h"
 
@@ -33,11 +35,13 @@ constexpr const char* kUsage =
     "usage: lorimell-sim [--dir DIR] [--script FILE] [--passes N] [--shot N:FILE.png]...\n"
     "                    [--trace FILE] [--audio FILE.wav] [--stats FILE] [--memory FILE]\n"
     "                    [--settings FILE] [--keep-replays]\n"
+    "                    [--course FILE] [--extra-course FILE] [--music FILE]   (as lorimell-catch's)\n"
     "       lorimell-sim [--dir DIR] --replay FILE   (checks a replay: 0 same, 1 differs, 2 refused)\n"
     "       lorimell-sim --version | --help\n";
 
-const std::set<std::string> kValueOptions = {"--dir",   "--script", "--passes", "--shot",   "--trace",
-                                             "--audio", "--stats",  "--memory", "--replay", "--settings"};
+const std::set<std::string> kValueOptions = {"--dir",    "--script",       "--passes", "--shot",   "--trace",
+                                             "--audio",  "--stats",        "--memory", "--replay", "--settings",
+                                             "--course", "--extra-course", "--music"};
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "lorimell-sim: %s\n%s", why.c_str(), kUsage);
@@ -76,7 +80,14 @@ int main(int argc, char** argv) {
         if (!kValueOptions.contains(arg)) return Usage("unknown option '" + arg + "'");
         if (i + 1 >= argc) return Usage("'" + arg + "' needs a value");
         const std::string value = argv[++i];
-        if (arg == "--dir") {
+        if (kit::FindCustomFileOption(arg)) {
+            // Checked and used at once, before --dir moves the working folder.
+            std::string error;
+            if (!kit::UseCustomFileOption(arg, Absolute(value), &error)) {
+                std::fprintf(stderr, "lorimell-sim: %s\n", error.c_str());
+                return kUsageError;
+            }
+        } else if (arg == "--dir") {
             dir = value;
         } else if (arg == "--replay") {
             replayPath = Absolute(value);
