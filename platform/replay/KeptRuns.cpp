@@ -39,6 +39,8 @@ std::string TroubleOfFolder(Misfit misfit) {
         case Misfit::NoCourse:
             return "its course is missing";
         case Misfit::OtherCourse:
+        case Misfit::NoCustomCourse:
+        case Misfit::CourseReplaced:
             return "another course file";
         case Misfit::OtherStartFrame:
             return "another StartFrame.txt";

@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "platform/Version.h"
 #include "platform/core/RunListener.h"
+#include "platform/files/CustomFiles.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/replay/Fnv1a.h"
@@ -32,8 +33,11 @@ namespace {
 constexpr const char* kGameOverPicture = "data/image/GameOver.png";
 constexpr const char* kTitlePicture = "data/image/title.png";
 constexpr const char* kCatchSound = "data/sound/item_get.wav";
-constexpr const char* kCourseFiles[][2] = {{"data/NormalEventList.txt", "normal"},
-                                           {"data/ExtraEventList.txt", "extra"}};
+struct CourseFile {
+    CustomSlot slot;
+    const char* course;
+};
+constexpr CourseFile kCourseFiles[] = {{CustomSlot::NormalCourse, "normal"}, {CustomSlot::ExtraCourse, "extra"}};
 
 using KeySet = std::array<bool, kKeyCodeCount>;
 
@@ -110,15 +114,17 @@ Recorder& TheRecorder() {
 }
 
 void Recorder::DataFileOpened(const char* path) {
-    for (const auto& [file, course] : kCourseFiles) {
+    for (const auto& [slot, course] : kCourseFiles) {
+        const char* file = ShippedFileOf(slot);
         if (std::strcmp(path, file) != 0) continue;
+        const std::string& custom = CustomFileOf(slot);
         run_.emplace();
         run_->firstPass = pass_;
         ReplayHeader& header = run_->header;
         header.game = kVersionLine;
         header.course = course;
-        header.courseFile = file;
-        header.courseHash = HashOfFile(file).value_or(0);
+        header.courseFile = custom.empty() ? file : CustomCourseFile(custom);
+        header.courseHash = HashOfFile(MappedDataPath(file)).value_or(0);
         header.startFrameHash = HashOfFile(kStartFramePath);
         if (header.startFrameHash) header.startFrame = StartFrameOfFile(kStartFramePath);
         header.date = UtcNow();

@@ -53,14 +53,28 @@ bool ParseEnd(const std::vector<std::string_view>& words, ReplayHeader* header) 
            header->endPass <= kMaxReplayPasses;
 }
 
-bool ParseCourse(const std::vector<std::string_view>& words, ReplayHeader* header) {
-    if (words.size() != 3 || !ParseHash(words[2], &header->courseHash)) return false;
+// A custom course's name is one line of printable bytes, blanks and all, as a file's name may be.
+bool IsCourseName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxCourseNameBytes &&
+           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// "COURSE FILE HASH"; FILE may hold blanks only when it is a custom course's (format 5 on).
+bool ParseCourse(std::string_view value, ReplayHeader* header, int format) {
+    const std::size_t first = value.find(' ');
+    const std::size_t last = value.rfind(' ');
+    if (first == std::string_view::npos || last <= first || !ParseHash(value.substr(last + 1), &header->courseHash))
+        return false;
+    const std::string_view name = value.substr(0, first);
+    const std::string_view file = value.substr(first + 1, last - first - 1);
     for (const CourseName& course : kCourses) {
-        if (words[0] == course.name && words[1] == course.file) {
-            header->course = words[0];
-            header->courseFile = words[1];
-            return true;
-        }
+        if (name != course.name) continue;
+        const bool custom = format >= 5 && file.starts_with(kCustomCourseMark) &&
+                            IsCourseName(file.substr(std::string_view(kCustomCourseMark).size()));
+        if (!custom && file != course.file) return false;
+        header->course = name;
+        header->courseFile = file;
+        return true;
     }
     return false;
 }
@@ -115,7 +129,7 @@ bool ParseHeaderLine(std::string_view line, ReplayHeader* header, std::vector<st
         header->date = value;
         ok = !value.empty() && value.size() <= 40;
     } else if (name == "course") {
-        ok = ParseCourse(words, header);
+        ok = ParseCourse(value, header, format);
     } else if (name == "start frame") {
         ok = ParseStartFrame(words, header);
     } else if (name == "end") {
@@ -167,7 +181,7 @@ std::string ShownComment(std::uint64_t shown) {
 }
 
 std::string ReplayHeaderText(const ReplayHeader& header) {
-    const int format = header.speed ? 4 : header.takenOver ? 3 : header.apples ? 2 : 1;
+    const int format = IsCustomCourse(header) ? 5 : header.speed ? 4 : header.takenOver ? 3 : header.apples ? 2 : 1;
     std::string text = kFirstLine + std::to_string(format) + "\n";
     text += "# game: " + header.game + "\n";
     text += "# course: " + header.course + " " + header.courseFile + " " + HashText(header.courseHash) + "\n";
@@ -184,6 +198,21 @@ std::string ReplayHeaderText(const ReplayHeader& header) {
                 std::to_string(header.takenOver->atPass) + "\n";
     if (header.speed) text += "# speed: " + std::to_string(*header.speed) + "\n";
     return text;
+}
+
+bool IsCustomCourse(const ReplayHeader& header) { return header.courseFile.starts_with(kCustomCourseMark); }
+
+std::string CustomCourseFile(const std::string& path) {
+    std::string name = path.substr(path.find_last_of("/\\") + 1);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    if (name.size() > kMaxCourseNameBytes) {
+        // Cut at a character's start, so that the name stays UTF-8.
+        std::size_t cut = kMaxCourseNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xc0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return kCustomCourseMark + (name.empty() ? std::string("?") : name);
 }
 
 ReplayReading ReadReplay(const std::string& text) {

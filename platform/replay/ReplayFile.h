@@ -15,7 +15,9 @@ namespace kit::replay {
 // run taken over from a watched replay, which says so in one more line; other runs stay format 2.
 // Format 4 is a run played below full speed, which names its speed, so that an older game calls
 // it newer rather than listing it as a run like any other; a full-speed run keeps its format.
-inline constexpr int kReplayFormat = 4;
+// Format 5 is a run of a course file the player gave in a shipped course's place, named
+// "custom:" and the file's name, which an older game likewise calls newer, never its own course.
+inline constexpr int kReplayFormat = 5;
 // Beyond these a file is no replay this game wrote (about 50 hours of passes).
 inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
 inline constexpr long long kMaxReplayPasses = 10'000'000;
@@ -33,7 +35,7 @@ struct TakenOver {
 struct ReplayHeader {
     std::string game;        // the version line of the game that recorded it
     std::string course;      // "normal" or "extra"
-    std::string courseFile;  // as the game opened it, e.g. data/NormalEventList.txt
+    std::string courseFile;  // as the game opened it, e.g. data/NormalEventList.txt, or custom:NAME
     std::uint64_t courseHash = 0;
     std::optional<std::uint64_t> startFrameHash;  // none when there was no start-frame file
     long long startFrame = 0;                     // the file's first number, for the reader
@@ -61,6 +63,12 @@ struct ReplayReading {
 };
 
 ReplayReading ReadReplay(const std::string& text);
+
+// A custom course's file as the header names it: the mark, then the file's name (no folders).
+inline constexpr const char* kCustomCourseMark = "custom:";
+inline constexpr std::size_t kMaxCourseNameBytes = 255;
+bool IsCustomCourse(const ReplayHeader& header);
+std::string CustomCourseFile(const std::string& path);  // custom:NAME for the file at `path`
 
 // The header's lines, the closing line, and the names of the parts.
 std::string ReplayHeaderText(const ReplayHeader& header);

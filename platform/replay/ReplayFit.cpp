@@ -4,15 +4,27 @@
 #include "platform/replay/ReplayFit.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "platform/files/CustomFiles.h"
 #include "platform/files/RegularFile.h"
 #include "platform/replay/Fnv1a.h"
 
 namespace kit::replay {
 namespace {
 
-constexpr long long kMaxDependedFileBytes = 64 * 1024 * 1024;
+CustomSlot SlotOf(const ReplayHeader& header) {
+    return header.course == "extra" ? CustomSlot::ExtraCourse : CustomSlot::NormalCourse;
+}
+
+// The option that gives a file in the course's place, as the programs' command lines name it.
+const char* OptionOf(const ReplayHeader& header) {
+    return SlotOf(header) == CustomSlot::ExtraCourse ? "--extra-course" : "--course";
+}
+
+// The file the game reads for the replay's course here.
+const char* PlayedCourseFile(const ReplayHeader& header) { return MappedDataPath(ShippedFileOf(SlotOf(header))); }
 
 }  // namespace
 
@@ -30,11 +42,15 @@ long long StartFrameOfFile(const char* path) {
 }
 
 Misfit FolderMisfit(const ReplayHeader& header) {
-    const std::optional<std::uint64_t> course = HashOfFile(header.courseFile.c_str());
+    const CustomSlot slot = SlotOf(header);
+    if (IsCustomCourse(header) != !CustomFileOf(slot).empty())
+        return IsCustomCourse(header) ? Misfit::NoCustomCourse : Misfit::CourseReplaced;
+    const std::optional<std::uint64_t> course = HashOfFile(PlayedCourseFile(header));
     if (!course) return Misfit::NoCourse;
     if (*course != header.courseHash) return Misfit::OtherCourse;
     if (HashOfFile(kStartFramePath) != header.startFrameHash) return Misfit::OtherStartFrame;
-    if (header.course == "extra" && !HashOfFile(kUnlockMarkerPath)) return Misfit::ExtraLocked;
+    if (header.course == "extra" && !HashOfFile(kUnlockMarkerPath) && !MarkerReadsPresent(kUnlockMarkerPath))
+        return Misfit::ExtraLocked;
     return Misfit::None;
 }
 
@@ -45,9 +61,17 @@ std::string MisfitOfFolder(const ReplayHeader& header) {
         case Misfit::NoCourse:
             return "this folder has no " + header.courseFile + ", the replay's course";
         case Misfit::OtherCourse:
-            return "the replay belongs to another course file (" + header.courseFile + " is " +
-                   HashText(HashOfFile(header.courseFile.c_str()).value_or(0)) + " here, " +
+            return "the replay belongs to another course file (" +
+                   (IsCustomCourse(header) ? "the file given with " + std::string(OptionOf(header))
+                                           : header.courseFile) +
+                   " is " + HashText(HashOfFile(PlayedCourseFile(header)).value_or(0)) + " here, " +
                    HashText(header.courseHash) + " in the replay)";
+        case Misfit::NoCustomCourse:
+            return "the replay's course is the file " + header.courseFile.substr(std::strlen(kCustomCourseMark)) +
+                   " (" + HashText(header.courseHash) + "): give it with " + OptionOf(header);
+        case Misfit::CourseReplaced:
+            return "the replay's course is the shipped " + header.courseFile + ", not the file given with " +
+                   OptionOf(header);
         case Misfit::OtherStartFrame:
             return header.startFrameHash
                        ? std::string("the replay starts at frame ") + std::to_string(header.startFrame) +
