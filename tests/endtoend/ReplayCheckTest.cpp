@@ -109,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayRow{"other_ending_recorded", Replaced(kGood, "quit at", "gameover at"), 1, "differs from pass 2"},
         ReplayRow{"drew_otherwise", Replaced(kGood, "2 escape", "2 escape # shown 0123456789abcdef"), 1,
                   "differs from pass 2: it drew otherwise"},
-        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 5"), 2, "replay format 5 is newer"},
+        ReplayRow{"newer_format", Replaced(kGood, "format 1", "format 6"), 2, "replay format 6 is newer"},
+        // Format 5 names a course file given in the shipped one's place; before it no header may.
+        ReplayRow{"custom_course_in_format_4",
+                  Replaced(Slow(""), "data/NormalEventList.txt", "custom:NormalEventList.txt"), 2,
+                  "line 3 is no header line"},
+        ReplayRow{
+            "custom_course_not_given",
+            Replaced(Replaced(Slow(""), "format 4", "format 5"), "data/NormalEventList.txt", "custom:my course.txt"), 2,
+            "the replay's course is the file my course.txt (" + kCourseHash + "): give it with --course"},
         // Format 2 counts the apples caught; a format-1 file with that line is no file this game wrote.
         ReplayRow{"apples_in_format_1", Replaced(kGood, "# end: ", "# apples: 0\n# end: "), 2,
                   "its header needs game, course, start frame, date and end, each once"},

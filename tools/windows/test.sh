@@ -275,7 +275,8 @@ done <"$win/portable-tests.txt"
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$sim_win" >"$win/wine-lorimell-sim"
 chmod +x "$win/wine-lorimell-sim"
 cmake -S "$root" -B "$linux" -DLORIMELL_WINE_SIM="$win/wine-lorimell-sim" >/dev/null
-cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine reference_sound_test_wine game_speed_test_wine >/dev/null
+cmake --build "$linux" -j"$(nproc)" --target bad_data_test_wine reference_sound_test_wine game_speed_test_wine \
+  custom_course_test_wine >/dev/null
 check "bad data through lorimell-sim.exe" "$linux/tests/hardening/bad_data_test_wine" --gtest_brief=1
 # Every kind of sound file through lorimell-sim.exe, against mpg123's and sox's readings; only
 # the tests that run the game (the rest decode in the Linux test program itself).
@@ -284,6 +285,10 @@ check "every kind of sound through lorimell-sim.exe as mpg123 and sox hear it" \
 # The game's speed with the SoundTouch built for Windows: every test there runs the game.
 check "the game's speed through lorimell-sim.exe: longer, at the music's pitch, in step" \
   "$linux/tests/endtoend/game_speed_test_wine" --gtest_brief=1
+# The player's own course, extra course and music through lorimell-sim.exe: each plays as the
+# same file in the shipped one's place, a clear writes no marker, and their replays verify.
+check "custom courses and music through lorimell-sim.exe" \
+  "$linux/tests/endtoend/custom_course_test_wine" --gtest_brief=1
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

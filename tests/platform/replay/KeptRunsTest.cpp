@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/CustomFiles.h"
 #include "platform/replay/Fnv1a.h"
 #include "platform/replay/KeptRuns.h"
 #include "platform/replay/Shelf.h"
@@ -207,4 +208,31 @@ TEST_F(KeptRuns, ARunTakenOverIsListedWithItsOriginButNeverTheBest) {
     EXPECT_TRUE(runs[1].best);
     EXPECT_EQ(runs[2].name, "twice.txt");
     EXPECT_EQ(runs[2].trouble, "damaged");
+}
+
+// A run of a course file given in the normal course's place is listed like any other, and can be
+// watched only while that same file is given again.
+TEST_F(KeptRuns, ACustomCoursesRunIsWatchableOnlyWithItsFileGiven) {
+    const std::string mine = "1,60,500,0,0,6\r\n";
+    fixtures::WriteFile(dir_ / "mine.txt", mine);
+    fixtures::WriteFile(dir_ / "other.txt", kNormal);
+    FinishedRun custom = Run("normal", 7, RunEnd::Cleared, 90);
+    custom.header.courseFile = "custom:mine.txt";
+    custom.header.courseHash = Hash(mine);
+    custom.text = kit::replay::ReplayHeaderText(custom.header) + "1 enter\n2 # shown 0000000000000000\n" +
+                  kit::replay::kReplayClosingLine + "\n";
+    Put("custom.txt", custom);
+    Put("shipped.txt", Run("normal", 5, RunEnd::GameOver, 10));
+    const auto troubles = [] {
+        std::vector<std::string> found;
+        for (const KeptRun& run : kit::replay::ListKeptRuns()) found.push_back(run.name + ": " + run.trouble);
+        return found;
+    };
+    EXPECT_EQ(troubles(), (std::vector<std::string>{"custom.txt: another course file", "shipped.txt: "}));
+    kit::UseCustomFile(kit::CustomSlot::NormalCourse, (dir_ / "mine.txt").string());
+    EXPECT_EQ(troubles(), (std::vector<std::string>{"custom.txt: ", "shipped.txt: another course file"}));
+    kit::UseCustomFile(kit::CustomSlot::NormalCourse, (dir_ / "other.txt").string());
+    EXPECT_EQ(troubles(),
+              (std::vector<std::string>{"custom.txt: another course file", "shipped.txt: another course file"}));
+    kit::UseCustomFile(kit::CustomSlot::NormalCourse, "");
 }
