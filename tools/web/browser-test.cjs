@@ -547,12 +547,15 @@ function keepPageSound(capacity) {
 // served in place of the stage music: the first key starts the sound with the title music, and
 // Enter, once every late file has come (so that the pass that starts the stage waits for none),
 // stops it and starts the decision sound and the stage music. Returns what the page played.
-async function playInPage(browser, url, row, frames) {
+// With `settings`, the page finds them in its local storage as its settings screen keeps them.
+async function playInPage(browser, url, row, frames, settings = null) {
   const context = await browser.createBrowserContext();
   try {
     const bytes = fs.readFileSync(path.join(kSoundFolder, row.file)).toString('base64');
     const page = await open(context, url, undefined, {serviceWorker: false, before: async page => {
       await page.evaluateOnNewDocument(keepPageSound, 20 * 44100);
+      if (settings !== null)
+        await page.evaluateOnNewDocument(text => localStorage.setItem('lorimell-catch/settings.txt', text), settings);
       const session = await (page.cdp ??= page.createCDPSession());
       session.on('Fetch.requestPaused', ({requestId}) => session.send('Fetch.fulfillRequest', {
         requestId, responseCode: 200, responseHeaders: [{name: 'Content-Type', value: 'audio/mpeg'}], body: bytes}));
@@ -630,6 +633,64 @@ function compareSoundRow(row, heard, title, decision, stage) {
   if (beyond > 0)
     faults.push(`${beyond} samples beyond the row's bound ${row.bound}, by up to ${most}; the first at ${first}`);
   return faults;
+}
+
+// The frequency of one side of `samples` (interleaved stereo) over `count` frames from `from`,
+// by its rising zero crossings.
+function crossingHz(samples, side, from, count) {
+  let rises = 0;
+  for (let i = from + 1; i < from + count; i++)
+    if (samples[2 * (i - 1) + side] < 0 && samples[2 * i + side] >= 0) rises++;
+  return rises * 44100 / count;
+}
+
+// At a game speed of 50 % the page stretches its mix to twice its length at its own pitch: sox's
+// two-second tone (440 Hz left, 660 Hz right, faded in and out over 10 ms) as the stage music,
+// which loops, is heard for four seconds a time, still at 440 and 660 Hz. The expected figures
+// are sox's synth's and the README's 100 / N. Found by their own measures: the tone's first 50 ms
+// window at those pitches (within 20 Hz, a crossing either way), and the loop's fades after it,
+// the first 5 ms where both sides fall under a third of the tone's level. The effects are off, so
+// that the decision sound does not cover the tone's start.
+async function checkHalfSpeedSound(browser, url) {
+  await check('at a game speed of 50 % the page plays the stage music twice as long at its own pitch', async () => {
+    const table = fs.readFileSync(path.join(kSoundFolder, 'table.txt'), 'utf8').trim().split('\n').map(line => {
+      const [name, file, rate, channels] = line.split(' ');
+      return {name, file, rate: Number(rate), channels: Number(channels)};
+    });
+    const row = table.find(r => r.rate === 44100 && r.channels === 2 && r.file.endsWith('.mp3'));
+    expect(row !== undefined, 'no 44.1 kHz stereo MP3 in the sound table');
+    const heard = await playInPage(browser, url, row, 5 * 44100, 'speed 50\neffects 0\n');
+    const samples = heard.samples;
+    const window = 2205;
+    const isTone = from => Math.abs(crossingHz(samples, 0, from, window) - 440) <= 20 &&
+                           Math.abs(crossingHz(samples, 1, from, window) - 660) <= 20;
+    let start = 0;
+    while (start + window <= heard.frames && !isTone(start)) start += window;
+    expect(start + window <= heard.frames, 'the tone is never heard at 440 and 660 Hz');
+    const peak = (from, count) => {
+      let most = [0, 0];
+      for (let i = from; i < from + count; i++)
+        for (let side = 0; side < 2; side++) most[side] = Math.max(most[side], Math.abs(samples[2 * i + side]));
+      return most;
+    };
+    const level = peak(start, window);
+    const block = 220;
+    let loop = start + window;
+    while (loop + block <= heard.frames) {
+      const [left, right] = peak(loop, block);
+      if (left < level[0] / 3 && right < level[1] / 3) break;
+      loop += block;
+    }
+    expect(loop + block <= heard.frames, 'the tone does not come to its end in the sound kept');
+    let pitched = 0;
+    let windows = 0;
+    for (let from = start; from + window <= loop; from += window, windows++) pitched += isTone(from) ? 1 : 0;
+    const seconds = (loop - start) / 44100;
+    console.log(`     ${row.name}: the tone heard for ${seconds.toFixed(2)} s, ` +
+                `${pitched} of its ${windows} windows at 440 and 660 Hz`);
+    expect(seconds >= 3.85 && seconds <= 4.1, `the two-second tone is heard for ${seconds.toFixed(2)} s, not 4`);
+    expect(pitched >= windows * 0.9, `only ${pitched} of the tone's ${windows} windows are at 440 and 660 Hz`);
+  });
 }
 
 async function checkSoundTable(browser, url) {
@@ -822,7 +883,8 @@ async function checkEngineTouch(engine, url) {
   });
 }
 
-const kRebuilt = 'document.lastChild.nodeType === Node.COMMENT_NODE && document.lastChild.data === " rebuilt "';
+// Asked while the tab may be between two documents, which have no children yet.
+const kRebuilt = 'document.lastChild?.nodeType === Node.COMMENT_NODE && document.lastChild.data === " rebuilt "';
 // Offline after one visit, then a rebuilt page served in its place, with two tabs: the one that
 // takes it up reloads into it, and the other keeps getting its own build's files until it reloads
 // too, when the old build's cache goes.
@@ -1232,6 +1294,7 @@ async function checkEngineServiceWorker(engine) {
     if (process.env.LORIMELL_SEEK_TIMES) await measureSeeks(browser, url, theatre, process.env.LORIMELL_SEEK_TIMES);
     await checkOffline(browser);
     await checkSoundTable(browser, url);
+    await checkHalfSpeedSound(browser, url);
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
