@@ -33,6 +33,9 @@ printf '%-42s %8d µs, bare start %d µs: %.2f× (median of %d each)\n' "lorimel
 # Under Xvfb: from exec to the first present returning, as the preloaded first-present reports it.
 source tools/lib/xvfb.sh
 start_xvfb "$out"
+# The window on Xvfb, whatever video driver the caller chose for the runner (tools/bench.sh
+# exports the dummy one, which the game refuses).
+unset SDL_VIDEODRIVER
 first_present_us() {  # in the folder of the program, which ends at its first present
   local start end
   start=$(date +%s%N)
