@@ -162,7 +162,7 @@ not_silent() { [ "$(tr -d '\0' <"$1" | head -c 1 | wc -c)" = 1 ]; }
 # Waits up to 30 s for the window to show lorimell-sim's frame FRAME; true when it did.
 shows() {
   for _ in $(seq 60); do
-    import -window "$window" "$work/window.png" 2>/dev/null &&
+    timeout 10 import -window "$window" "$work/window.png" 2>/dev/null &&
       [ "$(differing "$work/window.png" "$1")" = 0 ] && return 0
     sleep 0.5
   done
@@ -232,7 +232,8 @@ check "the exe's replay verifies with lorimell-sim on Linux" "$sim_linux" --dir 
 
 # The theatre in the exe: that run watched at x8 (Up three times) ends by itself and verifies;
 # then, from the settings' Replays list (F1, the row above Back, the newest run), it plays under
-# the theatre's strip, the picture's foot no longer the title's.
+# the theatre's strip: the stage's ground (as the exe showed it above) at the picture's foot at
+# half its brightness. The keys come apart, so that two presses of one key are not one long one.
 start_game watch --replay "replays/$(basename "$exe_replay")"
 check "real exe: --replay opens its window" [ -n "$window" ]
 for _ in 1 2 3; do press Up; done
@@ -240,12 +241,16 @@ check "real exe: the watched replay ends by itself with exit code 0" exits_with 
 check "real exe: the watched replay verifies" grep -q 'verified: gameover' "$work/watch.log"
 start_game theatre
 shows "$title" || true
-for key in F1 Down Down Down Down Down Down Down Down Down Down Up Return Return; do press "$key"; done
+for key in F1 Down Down Down Down Down Down Down Down Down Down Up Return Return; do
+  press "$key"
+  sleep 0.1
+done
 sleep 1
-import -window "$window" -crop 640x44+0+436 +repage "$work/strip.png"
-convert "$title" -crop 640x44+0+436 +repage "$work/title-foot.png"
+pixel_at() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }  # RRGGBB
+timeout 10 import -window "$window" "$work/strip.png" 2>/dev/null || true
+ground=$(pixel_at "$work/stage.png" 10 470)  # the exe's stage, two seconds in
 check "real exe: the list's newest run plays under the theatre's strip" \
-  [ "$(differing "$work/title-foot.png" "$work/strip.png")" -gt 1000 ]
+  [ "$(pixel_at "$work/strip.png" 10 470)" = "$(printf '%06X' $(((0x$ground >> 1) & 0x7F7F7F)))" ]
 press Escape
 check "real exe: Escape from watching gives the title back" shows "$title"
 press Escape
