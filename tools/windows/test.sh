@@ -232,8 +232,9 @@ check "the exe's replay verifies with lorimell-sim on Linux" "$sim_linux" --dir 
 
 # The theatre in the exe: that run watched at x8 (Up three times) ends by itself and verifies;
 # then, from the settings' Replays list (F1, the row above Back, the newest run), it plays under
-# the theatre's strip: the stage's ground (as the exe showed it above) at the picture's foot at
-# half its brightness. The keys come apart, so that two presses of one key are not one long one.
+# the theatre's strip: the stage's ground, one flat colour from y 380 down, at half its
+# brightness below the strip's top (y 436). The keys come apart, so that two presses of one key
+# are not one long one.
 start_game watch --replay "replays/$(basename "$exe_replay")"
 check "real exe: --replay opens its window" [ -n "$window" ]
 for _ in 1 2 3; do press Up; done
@@ -248,9 +249,11 @@ done
 sleep 1
 pixel_at() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }  # RRGGBB
 timeout 10 import -window "$window" "$work/strip.png" 2>/dev/null || true
-ground=$(pixel_at "$work/stage.png" 10 470)  # the exe's stage, two seconds in
+ground=$(pixel_at "$work/strip.png" 10 430)
+dimmed=none
+[ -z "$ground" ] || dimmed=$(printf '%06X' $(((0x$ground >> 1) & 0x7F7F7F)))
 check "real exe: the list's newest run plays under the theatre's strip" \
-  [ "$(pixel_at "$work/strip.png" 10 470)" = "$(printf '%06X' $(((0x$ground >> 1) & 0x7F7F7F)))" ]
+  [ "$(pixel_at "$work/strip.png" 10 470)" = "$dimmed" ]
 press Escape
 check "real exe: Escape from watching gives the title back" shows "$title"
 press Escape
