@@ -9,6 +9,7 @@
 #include "platform/graphics/Blit.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/ScreenLog.h"
 #include "platform/text/Text.h"
 
 namespace kit::screens {
@@ -30,6 +31,11 @@ void DrawSpeedMark(std::uint32_t* pixels, int pitch, int speedPercent) {
     const graphics::Canvas canvas{pixels, kScreenWidth, kScreenHeight, pitch};
     text::DrawText(canvas, kScreenWidth - kMargin - width, kTop, text::KitFontCacheId(kTextSize, 1), *font, mark,
                    kWhite, kEdge, {});
+}
+
+void ComposeWithSpeedMark(std::uint32_t* pixels, int pitch) {
+    text::ComposeFrame(pixels, pitch);
+    DrawSpeedMark(pixels, pitch, settings::CurrentSettings().speed);
 }
 
 }  // namespace kit::screens

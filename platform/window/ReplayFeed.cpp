@@ -27,8 +27,6 @@
 #include "platform/screens/SpeedMark.h"
 #include "platform/screens/TheatreControls.h"
 #include "platform/screens/TheatreOverlay.h"
-#include "platform/settings/PlayerSettings.h"
-#include "platform/text/ScreenLog.h"
 
 namespace kit {
 namespace {
@@ -318,8 +316,7 @@ bool EndTheatrePass() {
 }
 
 void ComposeTheatre(std::uint32_t* out, int pitchPixels) {
-    text::ComposeFrame(out, pitchPixels);
-    screens::DrawSpeedMark(out, pitchPixels, settings::CurrentSettings().speed);
+    screens::ComposeWithSpeedMark(out, pitchPixels);
     const Watch& watch = TheWatch();
     if (!watch.controls) return;
     screens::TheatreView view;

@@ -27,7 +27,6 @@
 #include "platform/screens/SettingsScreen.h"
 #include "platform/screens/SpeedMark.h"
 #include "platform/settings/PlayerSettings.h"
-#include "platform/text/ScreenLog.h"
 #include "platform/timing/FramePacer.h"
 #include "platform/timing/RefreshPacing.h"
 #include "platform/window/FullScreen.h"
@@ -50,12 +49,6 @@ constexpr std::int64_t kPassNs = 1'000'000'000 / 60;
 // Presents that return in less than this share of the display's refresh never waited for it.
 constexpr std::int64_t kVsyncTrustPercent = 84;
 constexpr int kVsyncProbeFrames = 30;
-
-// Below full speed the frame as presented says so in its corner; the game's own frame does not.
-void ComposeSlowed(std::uint32_t* out, int pitchPixels) {
-    text::ComposeFrame(out, pitchPixels);
-    screens::DrawSpeedMark(out, pitchPixels, settings::CurrentSettings().speed);
-}
 
 std::int64_t NowNs() {
     static const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -371,7 +364,8 @@ void WindowBackend::CheckVsync() {
 void WindowBackend::Present() {
     YieldDuringStartup();  // the first frame's composing and showing, a task of its own
     if (!WatchingReplay()) {
-        Show(settings::CurrentSettings().speed < settings::kFullSpeed ? Screen::Compose(ComposeSlowed)
+        // Below full speed the frame as presented says so in its corner; the game's own does not.
+        Show(settings::CurrentSettings().speed < settings::kFullSpeed ? Screen::Compose(screens::ComposeWithSpeedMark)
                                                                       : Screen::Compose());
     } else if (EndTheatrePass()) {
         Show(ComposeTheatre);
