@@ -28,6 +28,11 @@ const std::vector<ToolCase>& ToolCases() {
         {"solved", "a,100,320,0,0,3\r\n", "solve", 0, "1 enter\n2\n10700 enter\n10701\n10705 close\n"},
         {"solved_extra", "a,100,320,0,0,3\r\n", "solve --extra", 0, "1 down enter\n"},
         {"cannot_be_solved", "a,10,40,0,0,3\r\na,10,600,0,0,3\r\n", "solve", 1, ""},
+        // Frame 100 brings it in and moves it by (0, 3) at once; the runner's pass of frame 0 is
+        // the one after the title's, and the run ends 2 passes before the script's 10700 enter.
+        {"paths", "a,100,320,0,0,3\r\n", "paths --from 99 --frames 3", 0,
+         "stage pass 2, run ends in frame 10698\nline 1: frame 100 x 320 y 3\nline 1: frame 101 x 320 y 6\n"},
+        {"paths_before_frame_0", "a,100,320,0,0,3\r\n", "paths --from -1", 2, ""},
         {"missing_file", "", "check", 2, ""},
         {"unknown_option", "a,100,320,0,0,3\r\n", "solve --fast", 2, ""},
         {"unknown_command", "a,100,320,0,0,3\r\n", "play", 2, ""},

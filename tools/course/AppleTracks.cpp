@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "stage/ActiveList.h"
 #include "stage/ApplesAndClouds.h"
+#include "stage/FrameMath.h"
 #include "stage/Steering.h"
 #include "stage/Timeline.h"
 
@@ -63,7 +64,9 @@ AppleTracks TrackApples(const EventList& events, int startFrame, int endFrame) {
         std::vector<int>& here = tracks.inPlay.emplace_back();
         RemoveInOrder(active, [&](const Apple& apple) {
             AppleTrack& track = tracks.apples[static_cast<std::size_t>(indexOf[&apple])];
-            const AppleStep step = CatchSpan(apple);
+            AppleStep step = CatchSpan(apple);
+            step.drawnX = TruncToInt(apple.x);
+            step.drawnY = TruncToInt(apple.y);
             track.steps.push_back(step);
             here.push_back(track.index);
             if (!step.empty()) {

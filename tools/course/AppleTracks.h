@@ -18,6 +18,8 @@ const Ground& GroundSpan();
 struct AppleStep {
     int lo = 1;  // she catches it in this frame when lo <= playerX <= hi
     int hi = 0;
+    int drawnX = 0;  // where the stage draws its picture's corner this frame
+    int drawnY = 0;
     bool empty() const { return lo > hi; }
 };
 

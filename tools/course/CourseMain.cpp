@@ -4,13 +4,17 @@
 //
 //   lorimell-course check FILE
 //   lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]
+//   lorimell-course paths FILE [--from FRAME] [--frames N]
 //
 // check lists the lines the game skips or reads in part and sums the course up; it exits
 // with 1 when there is such a line. solve prints a lorimell-sim script that clears the course
 // from the title screen, and its report on standard error; it exits with 1 when some apple
 // cannot be caught. --margins lists every apple's margin and reaction slack in the plan;
 // --beam sets how many plans the search keeps each frame. Both exit with 2 when the command
-// line is wrong or the file is missing.
+// line is wrong or the file is missing. paths prints where each apple in play in those frames
+// is drawn, frame by frame, as the point an "a" line names, when nobody catches it; its first
+// line tells the runner's pass of the course's frame 0 and the frame the run ends in.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +36,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: lorimell-course check FILE\n"
     "       lorimell-course solve FILE [--extra] [--start FRAME] [--margins] [--beam N]\n"
+    "       lorimell-course paths FILE [--from FRAME] [--frames N]\n"
     "       lorimell-course --version | --help\n";
 
 int Usage(const std::string& why) {
@@ -114,6 +119,22 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     return 0;
 }
 
+int Paths(const Course& course, int from, int frames) {
+    const int last = std::min(from + frames - 1, kReturnFrame);
+    std::printf("stage pass %lld, run ends in frame %d\n", PassOfFrame(0, 0), kReturnFrame);
+    if (last < from) return 0;
+    const AppleTracks tracks = TrackApples(course.events, 0, last);
+    for (const AppleTrack& track : tracks.apples) {
+        const int line = course.appleLines[static_cast<std::size_t>(track.index)];
+        for (int frame = std::max(from, track.firstFrame); frame <= std::min(last, track.lastFrame()); ++frame) {
+            const AppleStep& step = track.steps[static_cast<std::size_t>(frame - track.firstFrame)];
+            // The point an "a" line names: 32 right of and 64 below the picture's corner.
+            std::printf("line %d: frame %d x %d y %d\n", line, frame, step.drawnX + 32, step.drawnY + 64);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +146,8 @@ int main(int argc, char** argv) {
     bool extraCourse = false;
     bool margins = false;
     int startFrame = 0;
+    int from = 0;
+    int frames = 180;
     std::size_t beamWidth = SolveOptions{}.beamWidth;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -142,12 +165,24 @@ int main(int argc, char** argv) {
             const long value = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || value < -1000000 || value > kReturnFrame) return Usage("--start takes a frame number");
             startFrame = static_cast<int>(value);
+        } else if (arg == "--from" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 0 || value > kReturnFrame) return Usage("--from takes a frame number");
+            from = static_cast<int>(value);
+        } else if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 0 || value > kReturnFrame) return Usage("--frames takes a count of frames");
+            frames = static_cast<int>(value);
         } else {
             return Usage("unknown option '" + arg + "'");
         }
     }
-    if (command != "check" && command != "solve") return Usage("unknown command '" + command + "'");
+    if (command != "check" && command != "solve" && command != "paths")
+        return Usage("unknown command '" + command + "'");
     Course course;
     if (!LoadCourse(path, course)) return Usage("cannot open " + path);
+    if (command == "paths") return Paths(course, from, frames);
     return command == "check" ? Check(course) : Solve(course, extraCourse, startFrame, margins, beamWidth);
 }
