@@ -32,10 +32,24 @@ mkdir -p "$dist/licenses"
 cp "$build/lorimell.wasm" "$build/lorimell.data" "$dist/"
 # The packer names the data with a random uuid, for a cache the page does not use: one made of
 # the data's own hash instead, so that one commit gives one page.
-uuid=$(sha256sum "$build/lorimell.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
-uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
-[ "$(grep -oEc "$uuid_field" "$build/lorimell.js")" = 1 ] || { echo "no package_uuid in lorimell.js" >&2; exit 1; }
-sed -E "s/$uuid_field/\1$uuid\"/" "$build/lorimell.js" >"$dist/lorimell.js"
+pin_uuid() {  # pin_uuid PROGRAM.js DATA OUT.js
+  local uuid uuid_field='(package_uuid"?: ?")[0-9a-f-]{36}"'
+  uuid=$(sha256sum "$2" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+  [ "$(grep -oEc "$uuid_field" "$1")" = 1 ] || { echo "no package_uuid in $1" >&2; exit 1; }
+  sed -E "s/$uuid_field/\1$uuid\"/" "$1" >"$3"
+}
+pin_uuid "$build/lorimell.js" "$build/lorimell.data" "$dist/lorimell.js"
+# The studio's worker and the course tool and runner it runs, built on their own: headless, without the page.
+tools_build="$build/studio-tools"
+PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" EM_PKG_CONFIG_PATH="$deps/lib/pkgconfig" emcmake cmake -S . -B "$tools_build" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DLORIMELL_TESTS=OFF -DLORIMELL_WEB_TOOLS=ON \
+  -DLORIMELL_WEB_FILES="$build/files" >/dev/null
+cmake --build "$tools_build" --target lorimell-course lorimell-sim -j"$(nproc)"
+mkdir -p "$dist/course-tools"
+cp "$tools_build/tools/course/lorimell-course.js" "$tools_build/tools/course/lorimell-course.wasm" \
+  "$tools_build/tools/lorimell-sim.wasm" "$tools_build/tools/lorimell-sim.data" "$dist/course-tools/"
+pin_uuid "$tools_build/tools/lorimell-sim.js" "$tools_build/tools/lorimell-sim.data" "$dist/course-tools/lorimell-sim.js"
+cp platform/studio/studio-worker.js platform/studio/studio-verdict.js platform/studio/studio-preview.js "$dist/"
 cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
   platform/page/settings-button.js platform/page/manifest.webmanifest "$dist/"
 # The icons an installed page is shown by: the desktop's apple, and one on a square of sky for
