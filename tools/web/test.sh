@@ -101,7 +101,7 @@ echo '<!-- rebuilt -->' >>"$work/web-next/index.html"
 tools/web/service-worker.sh "$work/web-next"
 
 status=0
-LORIMELL_SIM="$native/tools/lorimell-sim" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work" || status=$?
+LORIMELL_SIM="$native/tools/lorimell-sim" LORIMELL_COURSE="$native/tools/course/lorimell-course" NODE_PATH="$modules/node_modules" node tools/web/browser-test.cjs "$PWD/dist/web" "$work" || status=$?
 wait "$paced"
 paced=
 exit $status
