@@ -17,6 +17,7 @@ class WavWriter {
 public:
     ~WavWriter();
     bool Open(const std::string& path);
+    bool IsOpen() const { return file_ != nullptr; }
     void Append(const std::int16_t* samples, std::size_t frames);
     void Close();
 

@@ -54,6 +54,19 @@ HeadlessRun& Run() {
     return run;
 }
 
+// Whether --passes or the script's end closes the window just before `pass`.
+bool ClosesBefore(const HeadlessRun& run, long long pass) {
+    return (run.options.passLimit >= 0 && pass > run.options.passLimit) ||
+           (run.script.closeAt && *run.script.closeAt <= pass);
+}
+
+// The run's last pass is heard only through the files that would carry it: the window closes
+// before the next pass, and nothing the game can ask depends on how far its voices got. Mixing
+// it would only wait for the music decoded up to where it plays, which a window never waits for.
+bool AnyoneHearsPass(const HeadlessRun& run) {
+    return run.audioOut.IsOpen() || run.stats || run.memory || !ClosesBefore(run, run.pass + 1);
+}
+
 class HeadlessBackend final : public Backend {
 public:
     bool Init() override;
@@ -68,8 +81,7 @@ private:
     bool fullScreen_ = false;  // no window to fill: the settings screen's row only shows the choice
     screens::SettingsScreen screen_{{[this] { return fullScreen_; }, [this] { fullScreen_ = !fullScreen_; }}};
     std::vector<std::int16_t> heard_;
-    std::vector<std::uint32_t> frame_ =
-        std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    std::vector<std::uint32_t> frame_;  // sized at the first shot: most runs write none
     bool screenOpen_ = false;
 };
 
@@ -102,8 +114,7 @@ bool HeadlessBackend::ReadScriptPass() {
     run.passStart = Clock::now();
     const long long pass = ++run.pass;
     SetTracePass(pass);
-    if (run.options.passLimit >= 0 && pass > run.options.passLimit) run.closed = true;
-    if (run.script.closeAt && *run.script.closeAt <= pass) run.closed = true;
+    if (ClosesBefore(run, pass)) run.closed = true;
     if (run.closed) return false;
     input::BeginPass();
     if (auto away = run.script.blurMs.find(pass); away != run.script.blurMs.end()) {
@@ -142,14 +153,17 @@ void HeadlessBackend::Show(const std::function<void(std::uint32_t*, int)>& compo
     graphics::BackBufferToRead();
     auto [first, last] = run.shots.equal_range(run.pass);
     if (first != last) {
+        frame_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
         compose(frame_.data(), kScreenWidth);
         for (auto it = first; it != last; ++it)
             if (!WriteFramePng(it->second, frame_.data()))
                 std::fprintf(stderr, "lorimell-sim: cannot write %s\n", it->second.c_str());
     }
     // What the player would hear of the pass: below full speed, more frames than the pass mixed.
-    audio::MixHeard(kFramesPerPass, &heard_);
-    run.audioOut.Append(heard_.data(), heard_.size() / audio::kChannels);
+    if (AnyoneHearsPass(run)) {
+        audio::MixHeard(kFramesPerPass, &heard_);
+        run.audioOut.Append(heard_.data(), heard_.size() / audio::kChannels);
+    }
     if (run.stats) {
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - run.passStart);
         std::fprintf(run.stats, "%lld %lld\n", run.pass, static_cast<long long>(micros.count()));
