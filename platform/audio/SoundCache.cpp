@@ -167,10 +167,7 @@ void PrefetchSounds(std::vector<std::string> paths) {
 }
 
 std::vector<std::string> SoundFilesUnder(const std::string& folder, std::size_t limit) {
-    std::vector<std::string> found;
-    for (ScannedFile& file : ScanDataFiles(folder, {".mp3", ".wav"}, limit)) found.push_back(std::move(file.path));
-    std::sort(found.begin(), found.end());
-    return found;
+    return SmallestFirst(ScanDataFiles(folder, {".mp3", ".wav"}, limit));
 }
 
 void WaitForFrame(const SoundData& data, int frame) {

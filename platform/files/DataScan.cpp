@@ -34,4 +34,13 @@ std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vec
     return found;
 }
 
+std::vector<std::string> SmallestFirst(std::vector<ScannedFile> files) {
+    std::sort(files.begin(), files.end(), [](const ScannedFile& a, const ScannedFile& b) {
+        return a.size != b.size ? a.size < b.size : a.path < b.path;
+    });
+    std::vector<std::string> paths;
+    for (ScannedFile& file : files) paths.push_back(std::move(file.path));
+    return paths;
+}
+
 }  // namespace kit

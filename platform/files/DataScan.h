@@ -19,5 +19,9 @@ struct ScannedFile {
 // data folder that is a link to somewhere huge cannot turn start-up into a disk crawl.
 std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vector<std::string>& extensions,
                                        std::size_t limit);
+// The files' paths in the order a warm-up decodes them: the smallest first (then by name), so
+// that the most files are ready soonest, the effects and small pictures a scene loads with its
+// music or backdrop among them.
+std::vector<std::string> SmallestFirst(std::vector<ScannedFile> files);
 
 }  // namespace kit

@@ -3,7 +3,6 @@
 // The shared picture cache and its decoding in the background.
 #include "platform/graphics/PictureCache.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -68,13 +67,7 @@ void PrefetchPictures(std::vector<std::string> paths) {
 }
 
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit) {
-    std::vector<ScannedFile> found = ScanDataFiles(folder, {".png"}, limit);
-    std::sort(found.begin(), found.end(), [](const ScannedFile& a, const ScannedFile& b) {
-        return a.size != b.size ? a.size < b.size : a.path < b.path;
-    });
-    std::vector<std::string> paths;
-    for (ScannedFile& file : found) paths.push_back(std::move(file.path));
-    return paths;
+    return SmallestFirst(ScanDataFiles(folder, {".png"}, limit));
 }
 
 void ClearPictureCache() {

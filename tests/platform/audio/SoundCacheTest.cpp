@@ -41,7 +41,9 @@ TEST(SoundCache, PrefetchedSoundsAreHandedOutDecoded) {
     fixtures::WriteWav(dir / "data/sound/a.wav", 2, 44100, fixtures::Constant(300, 9));
     fixtures::WriteFile(dir / "data/sound/notes.txt", "not a sound");
     const auto files = kit::audio::SoundFilesUnder((dir / "data").string(), 64);
-    ASSERT_EQ(files.size(), 2u);
+    // Smallest first, as the pictures: the shorter a.wav before b.mp3, whatever their folders.
+    ASSERT_EQ(files,
+              (std::vector<std::string>{(dir / "data/sound/a.wav").string(), (dir / "data/bgm/b.mp3").string()}));
     EXPECT_EQ(kit::audio::SoundFilesUnder((dir / "data").string(), 1).size(), 1u);
 
     kit::audio::PrefetchSounds(files);
@@ -50,7 +52,7 @@ TEST(SoundCache, PrefetchedSoundsAreHandedOutDecoded) {
         ASSERT_NE(pcm, nullptr) << file;
         EXPECT_EQ(LoadSharedSound(file), pcm);
     }
-    EXPECT_EQ(LoadSharedSound(files[0])->Frames(), 500);
+    EXPECT_EQ(LoadSharedSound(files[0])->Frames(), 300);
     kit::audio::ClearSoundCache();
 }
 

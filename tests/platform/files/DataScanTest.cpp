@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/files/DataScan.h"
 #include "tests/support/Fixtures.h"
@@ -24,6 +26,12 @@ TEST(DataScan, FindsFilesOfAKindAndStaysShallow) {
     EXPECT_EQ(found[1].path, (dir / "data/sound/hit.wav").string());
     EXPECT_EQ(kit::ScanDataFiles((dir / "data").string(), {".mp3", ".wav"}, 1).size(), 1u);
     EXPECT_TRUE(kit::ScanDataFiles((dir / "missing").string(), {".mp3"}, 10).empty());
+}
+
+TEST(DataScan, WarmsUpTheSmallestFirstThenByName) {
+    const std::vector<std::string> order =
+        kit::SmallestFirst({{"b.mp3", 20}, {"c.wav", 5}, {"a.png", 20}, {"d.mp3", 0}});
+    EXPECT_EQ(order, (std::vector<std::string>{"d.mp3", "c.wav", "a.png", "b.mp3"}));
 }
 
 }  // namespace
