@@ -112,6 +112,18 @@ TEST(CourseSolver, SaysWhenAnAppleNeverComesWithinReach) {
     EXPECT_EQ(result.failedDistance, INT_MAX);
 }
 
+TEST(CourseSolver, GoesAsFarAsAnyPlanWhenItCannotClear) {
+    // Line 2's apple falls past the bottom out of her reach in frame 291: the plan covers frames
+    // 0 to 290, and takes line 1's apple on the way.
+    const AppleTracks tracks = TrackApples(LoadEvents("a,100,200,0,0,3\r\na,110,2000,0,0,3\r\n"), 0, kReturnFrame);
+    const SolveResult result = SolveCourse(tracks, SolveOptions{});
+    EXPECT_FALSE(result.cleared);
+    EXPECT_EQ(result.failedFrame, 291);
+    EXPECT_EQ(result.padBits.size(), 291u);
+    EXPECT_GE(CatchFrames(tracks, result.padBits, false)[0], 100);
+    EXPECT_EQ(result.caught, 1);
+}
+
 TEST(PlanReview, GivesTheSlackOfAStandingCatch) {
     const AppleTracks tracks = TrackApples(LoadEvents("a,0,320,0,0,4\r\n"), 0, kReturnFrame);
     const PlanReview review = ReviewPlan(tracks, std::vector<int>(200, 0), false);

@@ -8,8 +8,9 @@
 //
 // check lists the lines the game skips or reads in part and sums the course up; it exits
 // with 1 when there is such a line. solve prints a lorimell-sim script that clears the course
-// from the title screen, and its report on standard error; it exits with 1 when some apple
-// cannot be caught. --margins lists every apple's margin and reaction slack in the plan;
+// from the title screen, and its report on standard error; when some apple cannot be caught,
+// it prints the plan that goes furthest, up to the frame before that apple falls, and exits
+// with 1. --margins lists every apple's margin and reaction slack in the plan;
 // --beam sets how many plans the search keeps each frame. Both exit with 2 when the command
 // line is wrong or the file is missing. paths prints where each apple in play in those frames
 // is drawn, frame by frame, as the point an "a" line names, when nobody catches it; its first
@@ -70,6 +71,17 @@ void ListMargins(const Course& course, const AppleTracks& tracks, const PlanRevi
     }
 }
 
+// The plan as a lorimell-sim script, with `header` and the start frame it needs as its comments.
+void PrintScript(const std::vector<int>& padBits, bool extraCourse, int startFrame, const std::string& header) {
+    ScriptOptions script;
+    script.extraCourse = extraCourse;
+    script.startFrame = startFrame;
+    script.header = header;
+    if (startFrame != 0)
+        script.header += "to be played with StartFrame.txt holding " + std::to_string(startFrame) + "\n";
+    std::fputs(WriteSimScript(padBits, script).c_str(), stdout);
+}
+
 int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, std::size_t beamWidth) {
     const AppleTracks tracks = TrackApples(course.events, startFrame, kReturnFrame);
     SolveOptions options;
@@ -84,14 +96,21 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     }
     if (!result.cleared) {
         const AppleTrack& track = tracks.apples[static_cast<std::size_t>(result.failedApple)];
-        std::fprintf(stderr, "cannot clear: the %s falls past the bottom in frame %d;\n",
-                     DescribeApple(course, track).c_str(), result.failedFrame);
+        std::string report = "cannot clear: the " + DescribeApple(course, track) + " falls past the bottom in frame " +
+                             std::to_string(result.failedFrame) + ";\n";
         if (result.failedDistance == INT_MAX)
-            std::fprintf(stderr, "  it never comes within her reach anywhere on the ground\n");
+            report += "  it never comes within her reach anywhere on the ground\n";
         else
-            std::fprintf(stderr,
-                         "  at its last chance, frame %d, no plan still going was nearer than %d px to its reach\n",
-                         track.lastChance, result.failedDistance);
+            report += "  at its last chance, frame " + std::to_string(track.lastChance) +
+                      ", no plan still going was nearer than " + std::to_string(result.failedDistance) +
+                      " px to its reach\n";
+        const int reach = result.failedFrame - 1;
+        report += "a plan reaches frame " + std::to_string(reach) + ", the last before that apple falls\n";
+        std::fputs(report.c_str(), stderr);
+        // Played up to where the author can still take over; the header says it is no clear.
+        PrintScript(result.padBits, extraCourse, startFrame,
+                    "lorimell-course solve: this plan stops short, at frame " + std::to_string(reach) +
+                        ", and does not clear the course\n" + report);
         return 1;
     }
     std::string report = std::string(extraCourse ? "extra" : "normal") + " course from frame " +
@@ -109,13 +128,7 @@ int Solve(const Course& course, bool extraCourse, int startFrame, bool margins, 
     }
     std::fputs(report.c_str(), stderr);
     if (margins) ListMargins(course, tracks, review);
-    ScriptOptions script;
-    script.extraCourse = extraCourse;
-    script.startFrame = startFrame;
-    script.header = "lorimell-course solve: " + report;
-    if (startFrame != 0)
-        script.header += "to be played with StartFrame.txt holding " + std::to_string(startFrame) + "\n";
-    std::fputs(WriteSimScript(result.padBits, script).c_str(), stdout);
+    PrintScript(result.padBits, extraCourse, startFrame, "lorimell-course solve: " + report);
     return 0;
 }
 

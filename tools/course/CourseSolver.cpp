@@ -74,7 +74,7 @@ public:
             const std::vector<int>& list = tracks_.InPlayAt(frame);
             if (list.size() > kMaxInPlay) throw std::runtime_error("more than 64 apples in play at once");
             std::vector<State> next = Step(frame, frontier, previousList, list);
-            if (next.empty()) return Failure(result, frame);
+            if (next.empty()) return Failure(result, frame, frontier);
             frontier = std::move(next);
             previousList = list;
         }
@@ -120,6 +120,8 @@ private:
             }
         }
         std::vector<State> kept = KeepBest(frame, std::move(candidates));
+        // A frame no plan lives through leaves no history: the plans up to it are the answer then.
+        if (kept.empty()) return kept;
         history_.emplace_back();
         for (const State& state : kept)
             history_.back().push_back(state.parent << 2 | static_cast<std::uint32_t>(state.input));
@@ -275,8 +277,12 @@ private:
         return inputs;
     }
 
-    SolveResult Failure(SolveResult& result, int frame) const {
+    // `frontier`: the plans that lived through the frame before.
+    SolveResult Failure(SolveResult& result, int frame, const std::vector<State>& frontier) const {
         result.failedFrame = frame;
+        const State& furthest = *std::min_element(frontier.begin(), frontier.end(), Better);
+        result.caught = furthest.caught;
+        result.padBits = Inputs(furthest);
         // Of the apples that fell in this frame, the one missed by the narrowest gap.
         int best = INT_MAX;
         for (const int index : kills_) {

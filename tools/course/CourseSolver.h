@@ -15,9 +15,11 @@ struct SolveOptions {
 
 struct SolveResult {
     bool cleared = false;
-    std::vector<int> padBits;  // the input of every frame from the start frame on (may be empty)
-    int mustCatch = 0;         // apples that fall past the bottom unless caught
-    int caught = 0;            // apples the plan catches, timed ones included
+    // The input of every frame from the start frame on (may be empty); when not cleared, up to
+    // the frame before the one an apple falls in, as far as any plan goes.
+    std::vector<int> padBits;
+    int mustCatch = 0;  // apples that fall past the bottom unless caught
+    int caught = 0;     // apples the plan catches, timed ones included
     // Tightest margin of the plan: over the apples that must be caught, the fewest frames
     // between her catch and the last frame in which it could still have been caught.
     int tightestMargin = 0;
