@@ -108,15 +108,18 @@ const ops = {
     const solve = await run('course', ['solve', '/run/' + name, ...(extra ? ['--extra'] : []), '--margins'], file);
     const stage = await paths(name, text, 0, 0);
     const cleared = solve.exit === 0;
+    // A course no plan clears still gets the plan that goes furthest, and the report says how far.
+    const partial = /^a plan reaches frame (-?\d+),/m.exec(solve.stderr);
     return {
       check: {exit: check.exit, stdout: check.stdout},
       solve: {exit: solve.exit, stdout: solve.stdout, stderr: solve.stderr},
       entries: entriesOf(check, solve),
       cleared,
-      plan: cleared ? solve.stdout : '',
+      // The solver prints nothing else: what it printed is the plan, or '' when it has none.
+      plan: solve.stdout,
       stagePass: stage.stagePass,
-      // No plan, no frame a plan plays: a take-over can only start from the beginning.
-      reach: cleared ? stage.lastFrame : -1,
+      // -1 when no plan plays a frame of the course: a take-over can only start from the beginning.
+      reach: cleared ? stage.lastFrame : partial ? Number(partial[1]) : -1,
       ms: Math.round(performance.now() - started),
     };
   },

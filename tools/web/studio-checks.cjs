@@ -13,6 +13,12 @@ const kRoot = path.resolve(__dirname, '../..');
 // the game skips or reads in part.
 const kCourses = [path.join(kRoot, 'data/NormalEventList.txt'),
                   ...['unsolvable', 'empty', 'skipped'].map(name => path.join(kRoot, `tests/studio/${name}.txt`))];
+// The last course frame each one's plan reaches. A cleared run ends in frame 9380 + 990 + 127 +
+// 201 = 10698, when Enter may first take it back to the title; the two apples no plan both
+// catches come in at frame 100 with their pictures' tops at y -64, 4 px lower each frame from
+// then on, so both are past the bottom's 480 in frame 100 + 136 (-64 + 4 * 137 = 484): a plan
+// reaches the frame before.
+const kReach = [10698, 235, 10698, 10698];
 // A pass in the middle of the shipped course's stage, with apples in the air.
 const kShotPass = 1200;
 const kDate = /\d{4}-\d\d-\d\d[ _]\d\d[:-]\d\d[:-]\d\d/g;
@@ -51,7 +57,7 @@ module.exports.checkStudio = async function (browser, url, {check, expect, work}
   }, request);
 
   await check('the studio worker\'s verdict is what lorimell-course prints, course by course', async () => {
-    for (const file of kCourses) {
+    for (const [i, file] of kCourses.entries()) {
       const text = fs.readFileSync(file, 'latin1');
       const answer = await ask({op: 'verdict', name: path.basename(file), text, extra: false});
       expect(!answer.error, `${file}: ${answer.error}`);
@@ -62,8 +68,10 @@ module.exports.checkStudio = async function (browser, url, {check, expect, work}
              `${name}: check gave ${JSON.stringify(answer.check)}, natively ${JSON.stringify(checked)}`);
       expect(JSON.stringify(answer.solve) === JSON.stringify(solved),
              `${name}: solve gave ${JSON.stringify(answer.solve)}, natively ${JSON.stringify(solved)}`);
-      expect(answer.cleared === (solved.exit === 0) && answer.plan === (answer.cleared ? solved.stdout : ''),
+      // A course no plan clears has its plan too, as far as it goes.
+      expect(answer.cleared === (solved.exit === 0) && answer.plan === solved.stdout && answer.plan !== '',
              `${name}: cleared ${answer.cleared}, plan of ${answer.plan.length} bytes`);
+      expect(answer.reach === kReach[i], `${name}: a plan reaches frame ${answer.reach}, not ${kReach[i]}`);
       // Every line check names is listed as skipped, and a course no plan clears lists its apple.
       const skipped = checked.stdout.split('\n').filter(line => /^line \d+: /.test(line)).length;
       expect(answer.entries.filter(entry => entry.kind === 'skip').length === skipped, `${name}: skipped entries`);
