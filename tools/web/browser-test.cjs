@@ -8,7 +8,7 @@
 // table. Then the checks every engine shares, in Chromium, Firefox and WebKitGTK (engines.cjs):
 // the title frame, the first key's sound made in its own handler, keys and pacing, a whole
 // course, a touch button, offline, and an update across two tabs. The replay theatre's checks are
-// theatre-checks.cjs's, the studio worker's studio-checks.cjs's.
+// theatre-checks.cjs's, the studio worker's studio-worker-checks.cjs's.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -20,7 +20,7 @@ const puppeteer = require('puppeteer-core');
 const {serve} = require('./serve.cjs');
 const {engines} = require('./engines.cjs');
 const {checkTheatre, measureSeeks} = require('./theatre-checks.cjs');
-const {checkStudio} = require('./studio-checks.cjs');
+const {checkStudioWorker} = require('./studio-worker-checks.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
@@ -1292,7 +1292,7 @@ async function checkEngineServiceWorker(engine) {
     const theatre = {check, expect, sleep, open, read, waitFor, tap, canvasRgb, compare, feedScript, tapButton, touchButton,
                      tapPicture, expectTouchLayout, kPhoneUpright, kPhoneSideways, work};
     await checkTheatre(browser, url, theatre);
-    await checkStudio(browser, url, {check, expect, work});
+    await checkStudioWorker(browser, url, {check, expect, work});
     if (process.env.LORIMELL_SEEK_TIMES) await measureSeeks(browser, url, theatre, process.env.LORIMELL_SEEK_TIMES);
     await checkOffline(browser);
     await checkSoundTable(browser, url);

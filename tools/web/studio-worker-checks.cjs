@@ -28,7 +28,7 @@ function native(tool, args) {
   return {exit: run.status, stdout: run.stdout, stderr: run.stderr};
 }
 
-module.exports.checkStudio = async function (browser, url, {check, expect, work}) {
+module.exports.checkStudioWorker = async function (browser, url, {check, expect, work}) {
   const sim = process.env.LORIMELL_SIM;
   const course = process.env.LORIMELL_COURSE;
   const folder = path.join(work, 'studio');
