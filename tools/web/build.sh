@@ -52,6 +52,9 @@ pin_uuid "$tools_build/tools/lorimell-sim.js" "$tools_build/tools/lorimell-sim.d
 cp platform/studio/studio-worker.js platform/studio/studio-verdict.js platform/studio/studio-preview.js "$dist/"
 cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
   platform/page/settings-button.js platform/page/manifest.webmanifest "$dist/"
+# The course studio beside the game, with the shipped courses for its examples.
+cp platform/studio/*.html platform/studio/*.js "$dist/"
+install -D -m 644 -t "$dist/data" data/NormalEventList.txt data/ExtraEventList.txt
 # The icons an installed page is shown by: the desktop's apple, and one on a square of sky for
 # the launchers that cut their own shape out of it (only its middle circle, 4/5 across, is sure
 # to be seen).
