@@ -49,7 +49,6 @@ mkdir -p "$dist/course-tools"
 cp "$tools_build/tools/course/lorimell-course.js" "$tools_build/tools/course/lorimell-course.wasm" \
   "$tools_build/tools/lorimell-sim.wasm" "$tools_build/tools/lorimell-sim.data" "$dist/course-tools/"
 pin_uuid "$tools_build/tools/lorimell-sim.js" "$tools_build/tools/lorimell-sim.data" "$dist/course-tools/lorimell-sim.js"
-cp platform/studio/studio-worker.js platform/studio/studio-verdict.js platform/studio/studio-preview.js "$dist/"
 cp platform/page/index.html platform/page/page.js platform/page/touch.js platform/page/webapp.js \
   platform/page/settings-button.js platform/page/manifest.webmanifest "$dist/"
 # The course studio beside the game, with the shipped courses for its examples.
