@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
 # Takes docs/studio.png: the course studio in headless Chromium with the normal course open, an
-# apple selected and the playhead just before it. It builds nothing: run tools/web/build.sh first.
+# apple selected, the playhead just before it, the verdict and the preview. It builds nothing: run tools/web/build.sh first.
 # Usage: docs/studio-screenshot.sh [WEB_DIR [OUT_FILE]]   (default dist/web and docs/studio.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
