@@ -7,9 +7,9 @@
 // visit, and the manifest; the page's own sound mix against other decoders' reading of the sound
 // table. Then the checks every engine shares, in Chromium, Firefox and WebKitGTK (engines.cjs):
 // the title frame, the first key's sound made in its own handler, keys and pacing, a whole
-// course, a touch button, offline, and an update across two tabs. The replay theatre's checks are
-// theatre-checks.cjs's, the course studio's studio-checks.cjs's and its worker's
-// studio-worker-checks.cjs's.
+// course, a touch button, offline, an update across two tabs, and the studio's verdict. The
+// replay theatre's checks are theatre-checks.cjs's, the course studio's studio-checks.cjs's and
+// its worker's studio-worker-checks.cjs's.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -22,7 +22,7 @@ const {serve} = require('./serve.cjs');
 const {engines} = require('./engines.cjs');
 const {checkTheatre, measureSeeks} = require('./theatre-checks.cjs');
 const {checkStudio} = require('./studio-checks.cjs');
-const {checkStudioWorker} = require('./studio-worker-checks.cjs');
+const {checkStudioWorker, checkEngineStudio} = require('./studio-worker-checks.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
@@ -1316,6 +1316,7 @@ async function checkEngineServiceWorker(engine) {
         else await checkEngineCourse(engine, url);
         await checkEngineTouch(engine, url);
         await checkEngineServiceWorker(engine);
+        await checkEngineStudio(engine, url, {checkWhere, expect});
       } catch (error) {
         results.push(false);
         console.log(`FAIL ${engine.name}: ${error.stack || error}`);

@@ -147,3 +147,34 @@ module.exports.checkStudioWorker = async function (browser, url, {check, expect,
   });
   await page.close();
 };
+
+// In every engine: the studio opens the shipped course, its worker's verdict names the tightest
+// margin in lorimell-course's own words, and the preview at the playhead shows the game's frame.
+module.exports.checkEngineStudio = async function (engine, url, {checkWhere, expect}) {
+  const report = native(process.env.LORIMELL_COURSE, ['solve', path.join(kRoot, 'data/NormalEventList.txt')]).stderr;
+  const tightest = report.split('\n').find(line => line.startsWith('tightest margin '));
+  await checkWhere(engine, [], 'the studio\'s verdict on the shipped course is lorimell-course\'s, and its preview is drawn',
+                   async () => {
+    const context = await engine.context();
+    try {
+      const tab = await engine.open(url + 'studio.html', {context, width: 1280, height: 1000});
+      await tab.waitFor('document.getElementById(\'example\') !== null', 30000);
+      await tab.read(`(() => {
+        const example = document.getElementById('example');
+        example.value = 'NormalEventList.txt';
+        example.dispatchEvent(new Event('change'));
+        return true;
+      })()`);
+      await tab.waitFor(`document.getElementById('verdict').textContent.includes(${JSON.stringify(tightest)})`, 60000);
+      // The sky's blue, not the canvas's blank, in the preview's corner.
+      await tab.waitFor(`(() => {
+        const [r, g, b] = document.getElementById('preview').getContext('2d').getImageData(4, 40, 1, 1).data;
+        return b > 200 && r < b;
+      })()`, 60000);
+      const errors = await tab.allErrors();
+      expect(errors.length === 0, `the studio reported ${errors.join('; ')}`);
+    } finally {
+      await context.close();
+    }
+  });
+};
