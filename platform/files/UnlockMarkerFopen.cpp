@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The game opens the unlock marker with fopen, so the desktop programs are linked with fopen
-// wrapped (platform/files/CMakeLists.txt); every other file goes straight through.
+// The game opens the unlock marker with fopen, so the kit's programs, the page's too, are linked
+// with fopen wrapped (platform/files/CMakeLists.txt); every other file goes straight through.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
