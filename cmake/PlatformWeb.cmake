@@ -23,6 +23,7 @@ target_sources(kit PRIVATE
   ${room}/window/FullScreenPage.cpp
   ${room}/window/SettingsButtonPage.cpp
   ${room}/window/WatchButtonPage.cpp
+  ${room}/window/CourseFileButtonPage.cpp
   ${room}/window/SoundStartPage.cpp
   ${room}/window/ScreenCanvas.cpp)
 # target_clones needs ifunc, which wasm does not have: the plain loops, with its 128-bit vectors.

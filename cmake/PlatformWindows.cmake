@@ -57,6 +57,7 @@ target_sources(kit PRIVATE
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp
   ${room}/window/WatchButtonNone.cpp
+  ${room}/window/CourseFileButtonNone.cpp
   ${room}/window/SoundStartDesktop.cpp
   ${room}/window/ScreenRenderer.cpp)
 # target_clones needs ifunc, which Windows executables do not have: the plain loops.

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The game's options: --version and --help alone; --replay FILE and the player's own course and
-// music files, each at most once; anything else is a usage error.
+// The game's options: --version and --help alone; --replay FILE (with --take-over PASS) and the
+// player's own course and music files, each at most once; anything else is a usage error.
 #include "platform/lifecycle/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/Version.h"
 #include "platform/lifecycle/CustomFileOptions.h"
@@ -14,14 +15,22 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
-    "usage: lorimell-catch [--version] [--help] [--replay FILE]\n"
+    "usage: lorimell-catch [--version] [--help] [--replay FILE [--take-over PASS]]\n"
     "                      [--course FILE] [--extra-course FILE] [--music FILE]\n";
 constexpr const char* kReplayOption = "--replay";
+constexpr const char* kTakeOverOption = "--take-over";
+// Over half a year of passes at 60 a second: a longer number is a typing slip, not a pass.
+constexpr std::size_t kMaxPassDigits = 9;
 
 bool IsAnswerOption(const std::string& argument) { return argument == "--version" || argument == "--help"; }
 
-bool TakesFile(const std::string& argument) {
-    return argument == kReplayOption || FindCustomFileOption(argument) != nullptr;
+bool TakesValue(const std::string& argument) {
+    return argument == kReplayOption || argument == kTakeOverOption || FindCustomFileOption(argument) != nullptr;
+}
+
+bool IsPassNumber(const std::string& text) {
+    return !text.empty() && text.size() <= kMaxPassDigits && text.front() != '0' &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 CommandLineAnswer UsageError(const std::string& why) {
@@ -49,12 +58,13 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
                       "  --version            print the version and exit\n"
                       "  --help               print this help and exit\n"
                       "  --replay FILE        show a replay (see replays/) in the window; Escape stops it\n"
+                      "  --take-over PASS     run the replay unseen to PASS, then play on from there\n"
                       "  --course FILE        play FILE as the course of GAME START\n"
                       "  --extra-course FILE  play FILE as the course of EXTRA START, which is open for it\n"
                       "  --music FILE         play FILE (MP3 or WAV) as the stage music\n"
                       "With any of the last three the extra course is not unlocked by a clear.\n");
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (TakesFile(arguments[i]))
+        if (TakesValue(arguments[i]))
             ++i;
         else if (!IsAnswerOption(arguments[i]))
             return UsageError("unknown option '" + arguments[i] + "'");
@@ -65,14 +75,20 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[i];
         if (IsAnswerOption(option) || std::find(seen.begin(), seen.end(), option) != seen.end())
             return UsageError("one option at a time");
-        if (i + 1 == arguments.size()) return UsageError("'" + option + "' takes one file");
+        if (i + 1 == arguments.size())
+            return UsageError("'" + option + "' takes " + (option == kTakeOverOption ? "a pass" : "one file"));
         seen.push_back(option);
         const std::string& file = arguments[++i];
-        if (option == kReplayOption)
+        if (option == kReplayOption) {
             answer.replayPath = file;
-        else
+        } else if (option == kTakeOverOption) {
+            if (!IsPassNumber(file)) return UsageError("'" + option + "' takes a pass, 1 or more");
+            answer.takeOverPass = std::stoll(file);
+        } else {
             answer.customFiles.emplace_back(option, file);
+        }
     }
+    if (answer.takeOverPass > 0 && answer.replayPath.empty()) return UsageError("'--take-over' needs '--replay'");
     return answer;
 }
 

@@ -10,8 +10,9 @@
 namespace kit {
 
 struct CommandLineAnswer {
-    bool playGame = true;    // nothing asked for: the game starts
-    std::string replayPath;  // --replay FILE: the game starts to show that replay
+    bool playGame = true;        // nothing asked for: the game starts
+    std::string replayPath;      // --replay FILE: the game starts to show that replay
+    long long takeOverPass = 0;  // --take-over PASS: with --replay, the player's from that pass on
     // --course, --extra-course, --music: each option given with its file, in their order
     std::vector<std::pair<std::string, std::string>> customFiles;
     int exitCode = 0;

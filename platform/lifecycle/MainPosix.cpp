@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     if (answer.replayPath.empty()) {
         kit::KeepRuns();
-    } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {
+    } else if (!kit::WatchReplayFile(answer.replayPath, answer.takeOverPass, &error)) {
         std::fprintf(stderr, "lorimell-catch: %s\n", error.c_str());
         return 2;
     }

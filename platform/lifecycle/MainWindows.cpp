@@ -26,7 +26,7 @@ int main() {
     }
     if (answer.replayPath.empty()) {
         kit::KeepRuns();
-    } else if (!kit::WatchReplayFile(answer.replayPath, &error)) {
+    } else if (!kit::WatchReplayFile(answer.replayPath, answer.takeOverPass, &error)) {
         kit::WriteToStartingConsole("", "lorimell-catch: " + error + "\n");
         return 2;
     }

@@ -11,6 +11,8 @@ namespace kit {
 
 void KeepRuns() { replay::RecordRuns(replay::KeepRun); }
 
-bool WatchReplayFile(const std::string& path, std::string* error) { return StartWatching(path, false, error); }
+bool WatchReplayFile(const std::string& path, long long takeOverPass, std::string* error) {
+    return StartWatching(path, false, error) && (takeOverPass == 0 || TakeOverAt(takeOverPass, error));
+}
 
 }  // namespace kit

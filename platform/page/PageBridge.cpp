@@ -59,6 +59,14 @@ EM_JS(int, TakeWatchButtonPress, (char* name, int size), {
     return 1;
 });
 
+EM_JS(int, TakeCourseFileChoice, (char* path, int size), {
+    const chosen = Module.lorimellCourseChosen;
+    Module.lorimellCourseChosen = null;
+    if (!chosen || typeof chosen.path !== 'string' || lengthBytesUTF8(chosen.path) >= size) return 0;
+    stringToUTF8(chosen.path, path, size);
+    return chosen.extra ? 2 : 1;
+});
+
 EM_JS(void, SetTheatreButtonsShown, (int shown), {
     Module.lorimellWatching = shown !== 0;
     document.documentElement.classList.toggle('watching', shown !== 0);

@@ -37,6 +37,12 @@ int TakeSettingsButtonPress() EM_IMPORT(TakeSettingsButtonPress);
 // most `size` bytes with its 0; 0 when none was pressed or the name does not fit.
 int TakeWatchButtonPress(char* name, int size) EM_IMPORT(TakeWatchButtonPress);
 
+// 1 (the normal course) or 2 (the extra) once for each course file picked on the page since the
+// last call (Module.lorimellCourseChosen, which it clears), with the file's path in the page's
+// file system copied into `path`, at most `size` bytes with its 0; 0 when none was picked or the
+// path does not fit.
+int TakeCourseFileChoice(char* path, int size) EM_IMPORT(TakeCourseFileChoice);
+
 // The theatre's touch buttons shown instead of the game's (shown: 1), or the game's again (0):
 // the class "watching" on the page's root and Module.lorimellWatching.
 void SetTheatreButtonsShown(int shown) EM_IMPORT(SetTheatreButtonsShown);

@@ -40,12 +40,13 @@ struct Watch {
     replay::Replay replay;
     std::string path;
     bool fromList = false;
-    bool armPending = false;  // the recorder is set to check the run at the first pass of the next start
-    bool endAsked = false;    // Escape, when the window is to close
-    long long pass = 0;       // the replay's pass fed last
-    long long target = 0;     // the passes before it run unseen
-    int heldFrames = 0;       // frames the pass shown has stood, at a slow speed
-    int unseenInRow = 0;      // passes run unseen since one was shown, at a fast speed
+    bool armPending = false;   // the recorder is set to check the run at the first pass of the next start
+    bool endAsked = false;     // Escape, when the window is to close
+    long long pass = 0;        // the replay's pass fed last
+    long long target = 0;      // the passes before it run unseen
+    long long takeOverAt = 0;  // the player takes over once this pass is shown (0: never)
+    int heldFrames = 0;        // frames the pass shown has stood, at a slow speed
+    int unseenInRow = 0;       // passes run unseen since one was shown, at a fast speed
     bool stepping = false;
     bool silenced = false;  // holds one audio::PauseAll
     std::optional<screens::TheatreControls> controls;
@@ -136,12 +137,6 @@ void StartAgain() {
     AskGameRestart();
 }
 
-void StopWatching() {
-    EndWatch();
-    replay::RecordRuns(replay::KeepRun);
-    StartAgain();
-}
-
 void GoTo(long long pass) {
     Watch& watch = TheWatch();
     watch.target = pass;
@@ -161,6 +156,12 @@ void TakeOver() {
 }
 
 }  // namespace
+
+void StopWatching() {
+    EndWatch();
+    replay::RecordRuns(replay::KeepRun);
+    StartAgain();
+}
 
 bool StartWatching(const std::string& path, bool fromList, std::string* error) {
     std::vector<std::uint8_t> bytes;
@@ -187,6 +188,7 @@ bool StartWatching(const std::string& path, bool fromList, std::string* error) {
     watch.endAsked = false;
     watch.stepping = false;
     watch.unseenInRow = 0;
+    watch.takeOverAt = 0;
     watch.controls.emplace(watch.replay.header.endPass);
     if (!fromList) {
         CheckTheRun();
@@ -203,6 +205,18 @@ bool StartWatching(const std::string& path, bool fromList, std::string* error) {
     return true;
 }
 
+bool TakeOverAt(long long pass, std::string* error) {
+    Watch& watch = TheWatch();
+    if (pass > watch.replay.header.endPass) {
+        *error = watch.path + ": the run ends at pass " + std::to_string(watch.replay.header.endPass) +
+                 ", before pass " + std::to_string(pass);
+        return false;
+    }
+    watch.target = pass;
+    watch.takeOverAt = pass;
+    return true;
+}
+
 bool WatchingReplay() { return TheWatch().script.has_value(); }
 
 void HoldTheatreKey(int keyCode, bool held) {
@@ -212,6 +226,10 @@ void HoldTheatreKey(int keyCode, bool held) {
 void TakeTheatrePresses() {
     Watch& watch = TheWatch();
     if (!watch.controls) return;
+    if (watch.takeOverAt > 0 && watch.pass >= watch.takeOverAt) {
+        TakeOver();
+        return;
+    }
     if (input::KeyPressed(kKeyEscape)) {
         if (watch.fromList) {
             StopWatching();

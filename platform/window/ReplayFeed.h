@@ -15,6 +15,11 @@ namespace kit {
 // list (`fromList`), when the game starts again under it and the end of the replay or Escape
 // gives the game back to the player. False, with one line saying why, when it cannot be watched.
 bool StartWatching(const std::string& path, bool fromList, std::string* error);
+// The replay being watched runs unseen to `pass`, shows it, and the player takes over there, as
+// the theatre's Tab does. False, with one line saying why, when the replay ends before it.
+bool TakeOverAt(long long pass, std::string* error);
+// The game starts again from its title with the player's keys, whether a replay is watched or not.
+void StopWatching();
 bool WatchingReplay();
 // The player's own key went down or up (not a repeat of the system's): held, the theatre's keys
 // act again every so often (platform/screens/HeldRepeat.h).

@@ -29,6 +29,7 @@
 #include "platform/settings/PlayerSettings.h"
 #include "platform/timing/FramePacer.h"
 #include "platform/timing/RefreshPacing.h"
+#include "platform/window/CourseFileButton.h"
 #include "platform/window/FullScreen.h"
 #include "platform/window/PictureFit.h"
 #include "platform/window/ReplayFeed.h"
@@ -323,6 +324,12 @@ int WindowBackend::Pump() {
     while (!closed_ && settings_.Pass()) {
         Show([this](std::uint32_t* out, int pitch) { settings_.Compose(out, pitch); });
         ReadInput();
+    }
+    // A course picked on the page is played from the title, as a replay chosen to watch starts there.
+    CustomSlot slot = CustomSlot::NormalCourse;
+    if (std::string path; !closed_ && CourseFileChosen(&slot, &path)) {
+        UseCustomFile(slot, path);
+        StopWatching();
     }
     // A watched replay stands in for the keys and pads, once for each of the game's passes, and the
     // player's keys work the theatre; a pass held (paused, slow) shows its frame again meanwhile.
