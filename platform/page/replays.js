@@ -21,9 +21,12 @@ function lorimellStoredReplays() {
 }
 
 // What the list says of a run beside its name, from its header's lines (platform/replay/ReplayFile.cpp):
-// the game's speed when it was played below full speed, and "practice" for one taken over from a replay.
+// the player's own course by its file's name, the game's speed when it was played below full
+// speed, and "practice" for one taken over from a replay.
 function lorimellRunMarks(text) {
   const marks = [];
+  const custom = /^# course: \w+ custom:(.+) fnv1a64:[0-9a-f]{16}$/m.exec(text);
+  if (custom) marks.push(custom[1]);
   const speed = /^# speed: (\d+)$/m.exec(text);
   if (speed && Number(speed[1]) < 100) marks.push(speed[1] + ' %');
   if (/^# taken over: /m.test(text)) marks.push('practice');
