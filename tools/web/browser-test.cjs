@@ -8,8 +8,8 @@
 // table. Then the checks every engine shares, in Chromium, Firefox and WebKitGTK (engines.cjs):
 // the title frame, the first key's sound made in its own handler, keys and pacing, a whole
 // course, a touch button, offline, an update across two tabs, and the studio's verdict. The
-// replay theatre's checks are theatre-checks.cjs's, the course studio's studio-checks.cjs's and
-// its worker's studio-worker-checks.cjs's.
+// replay theatre's checks are theatre-checks.cjs's, the player's own courses' course-checks.cjs's,
+// the course studio's studio-checks.cjs's and its worker's studio-worker-checks.cjs's.
 // Usage: node browser-test.cjs WEB_DIR WORK_DIR   (WORK_DIR holds the runner's frames, see test.sh)
 // With LORIMELL_BROWSER_CHECKS=TEXT only the checks whose names hold TEXT run (those after a
 // skipped one may miss the page it left them).
@@ -21,6 +21,7 @@ const puppeteer = require('puppeteer-core');
 const {serve} = require('./serve.cjs');
 const {engines} = require('./engines.cjs');
 const {checkTheatre, measureSeeks} = require('./theatre-checks.cjs');
+const {checkCourses} = require('./course-checks.cjs');
 const {checkStudio} = require('./studio-checks.cjs');
 const {checkStudioWorker, checkEngineStudio} = require('./studio-worker-checks.cjs');
 
@@ -1296,6 +1297,7 @@ async function checkEngineServiceWorker(engine) {
     await checkTheatre(browser, url, theatre);
     await checkStudioWorker(browser, url, {check, expect, work});
     if (process.env.LORIMELL_SEEK_TIMES) await measureSeeks(browser, url, theatre, process.env.LORIMELL_SEEK_TIMES);
+    await checkCourses(browser, url, theatre);
     await checkStudio(browser, url, {check, expect, sleep, work});
     await checkOffline(browser);
     await checkSoundTable(browser, url);

@@ -80,6 +80,9 @@ printf '1 enter\n2\n90 left\n131\n170 right\n260\n' >"$work/walk.txt"
 sim "$work/native-replay" --script "$work/walk.txt" --passes 1000 --keep-replays
 # For the seek figure: the whole course cleared, kept as the runner keeps a replay.
 [ -z "${LORIMELL_SEEK_TIMES:-}" ] || sim "$work/cleared" --script "$work/normal-solved.txt" --keep-replays
+# For the page's own courses (course-checks.cjs): the small course's plan, and its run kept.
+"$native/tools/course/lorimell-course" solve tests/web/three-apples.txt >"$work/three-apples-plan.txt"
+sim "$work/three-apples" --course "$PWD/tests/web/three-apples.txt" --script "$work/three-apples-plan.txt" --keep-replays
 # For the touch tests: the stage standing still, the game over a missed apple brings (its prompt
 # shown), and the title with its arrow moved down.
 printf '2 enter\n3\n' >"$work/stand.txt"
