@@ -1256,7 +1256,11 @@ async function checkEngineServiceWorker(engine) {
       await compareStageCost(script, await read(page, 'Module.passTimes'), await read(page, 'Module.passCanvasTimes'));
       await waitFor(page, "localStorage.getItem('lorimell-catch/UnlockExtraMode.txt') !== null", 60000);
       await page.reload();
+      // The title reads the marker after drawing its first pass, and no second pass comes before
+      // the first key; from its second on it stands still with the menu as the marker has it.
       await waitFor(page, 'window.Module && Module.framesPresented >= 1', 60000);
+      await page.keyboard.press('Shift');
+      await waitFor(page, 'Module.framesPresented >= 3', 10000);
       expectFrame(await canvasRgb(page), 'unlocked');
       expect(page.errors.length === 0, 'console errors: ' + page.errors.join(' | '));
     });

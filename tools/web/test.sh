@@ -54,7 +54,8 @@ later "$work/normal-solved.txt" >"$work/normal.txt"
 sim "$work/fresh" --passes 1 --shot "1:$work/title.png"
 sim "$work/course" --script "$work/normal.txt" --shot "600:$work/stage.png" --shot "6500:$work/evening.png" \
   --shot "10200:$work/ending.png"
-sim "$work/course" --passes 1 --shot "1:$work/unlocked.png"
+# Pass 2: the title draws its menu before it reads the marker, so its first frame is the locked one.
+sim "$work/course" --passes 2 --shot "2:$work/unlocked.png"
 # The settings screen as the page's "Settings" button opens it over the first title frame, with
 # the defaults and with the music a step down.
 echo "2 tap f1" >"$work/settings.script"
