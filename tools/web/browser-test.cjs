@@ -23,7 +23,7 @@ const {engines} = require('./engines.cjs');
 const {checkTheatre, measureSeeks} = require('./theatre-checks.cjs');
 const {checkCourses} = require('./course-checks.cjs');
 const {checkStudio} = require('./studio-checks.cjs');
-const {checkStudioWorker, checkEngineStudio} = require('./studio-worker-checks.cjs');
+const {checkStudioWorker, checkStudioToGame, checkEngineStudio} = require('./studio-worker-checks.cjs');
 
 const [webDir, work] = process.argv.slice(2);
 const kWidth = 640;
@@ -1303,6 +1303,7 @@ async function checkEngineServiceWorker(engine) {
     if (process.env.LORIMELL_SEEK_TIMES) await measureSeeks(browser, url, theatre, process.env.LORIMELL_SEEK_TIMES);
     await checkCourses(browser, url, theatre);
     await checkStudio(browser, url, {check, expect, sleep, work});
+    await checkStudioToGame(browser, url, theatre);
     await checkOffline(browser);
     await checkSoundTable(browser, url);
     await checkHalfSpeedSound(browser, url);

@@ -178,3 +178,51 @@ module.exports.checkEngineStudio = async function (engine, url, {checkWhere, exp
     }
   });
 };
+
+// From the studio to the game: "Play from here" at a frame of the shipped course, with the real
+// worker, shows the native runner's frame of the native solver's plan at that frame's pass, the
+// rows above the theatre's strip (platform/screens/TheatreOverlay.h) byte for byte.
+module.exports.checkStudioToGame = async function (browser, url, {check, expect, waitFor, canvasRgb, work}) {
+  // The timeline shows 4 frames a pixel at first: a click 92.5 px in puts the playhead at 370,
+  // which the course's frame 0 at pass 2 (`lorimell-course paths`) makes pass 372.
+  const kPlayhead = 370;
+  const kPass = 2 + kPlayhead;
+  const kStripTop = 436;
+  await check('the studio\'s "Play from here" at frame 370 of the shipped course shows the runner\'s pass 372 of the ' +
+              'solver\'s plan in the game, and hands it over there', async () => {
+    const dir = path.join(work, 'studio', 'to-game');
+    fs.mkdirSync(dir, {recursive: true});
+    if (!fs.existsSync(path.join(dir, 'data'))) fs.symlinkSync(path.join(kRoot, 'data'), path.join(dir, 'data'));
+    const plan = path.join(dir, 'plan.txt');
+    fs.writeFileSync(plan, native(process.env.LORIMELL_COURSE, ['solve', path.join(kRoot, 'data/NormalEventList.txt')]).stdout);
+    execFileSync(process.env.LORIMELL_SIM, ['--dir', dir, '--course', path.join(kRoot, 'data/NormalEventList.txt'),
+                                            '--script', plan, '--passes', String(kPass), '--shot', `${kPass}:${dir}/shot.png`]);
+    execFileSync('convert', [`${dir}/shot.png`, '-depth', '8', `rgb:${dir}/shot.rgb`]);
+    const reference = fs.readFileSync(`${dir}/shot.rgb`);
+
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport({width: 1280, height: 1000});
+      await page.goto(url + 'studio.html');
+      await page.select('#example', 'NormalEventList.txt');
+      await page.waitForFunction("document.getElementById('verdict').textContent.includes('tightest margin')", {timeout: 60000});
+      const box = await (await page.$('#timeline')).boundingBox();
+      await page.mouse.click(box.x + kPlayhead / 4, box.y + 10);
+      await Promise.all([page.waitForNavigation({timeout: 60000}), page.click('#play-here')]);
+      const asked = new URL(page.url());
+      expect(asked.pathname.endsWith('/index.html') && asked.searchParams.get('course') === 'NormalEventList.txt' &&
+             asked.searchParams.get('from') === String(kPass) && asked.searchParams.get('back') === 'studio',
+             `the studio sent the game to ${page.url()}`);
+      await waitFor(page, 'window.Module && Module.framesPresented >= 1 && Module.lorimellWatching === true', 60000);
+      const shown = await canvasRgb(page);
+      let differ = 0;
+      for (let i = 0; i < kStripTop * 640 * 3; i++) differ += shown[i] !== reference[i] ? 1 : 0;
+      expect(differ === 0, `${differ} bytes above the strip differ from the runner's pass ${kPass}`);
+      await page.keyboard.press('Shift');  // the first key: the player has the run from here
+      await waitFor(page, 'Module.lorimellWatching === false', 5000);
+    } finally {
+      await context.close();
+    }
+  });
+};
