@@ -11,12 +11,12 @@
 const fs = require('fs');
 const path = require('path');
 const {spawnSync} = require('child_process');
+const frames = require('./runner-frames.cjs');
+const {kStripTop, bytesDiffering} = frames;
 
 const kReplayPrefix = 'lorimell-catch/replays/';
 const kCourseFile = path.resolve(__dirname, '../../tests/web/three-apples.txt');
 const kMarkerKey = 'lorimell-catch/UnlockExtraMode.txt';
-// The theatre's strip covers the rows from here down (platform/screens/TheatreOverlay.h).
-const kStripTop = 436;
 // A pass of the plan with the three apples in the sky, the girl on her way between them.
 const kShotPass = 150;
 // The closing texts of a course started here come about 1400 passes after Enter, as in the
@@ -35,42 +35,18 @@ function upTo(script, pass, last = 'escape') {
 
 // A working folder for the runner: the data, and StartFrame.txt when given.
 function runnerFolder(work, name, startFrame = null) {
-  const dir = path.join(work, 'courses', name);
-  fs.mkdirSync(dir, {recursive: true});
-  const data = path.join(dir, 'data');
-  if (!fs.existsSync(data)) fs.symlinkSync(path.resolve(__dirname, '../../data'), data);
+  const dir = frames.runnerFolder(path.join(work, 'courses', name));
   if (startFrame !== null) fs.writeFileSync(path.join(dir, 'StartFrame.txt'), startFrame);
   return dir;
 }
-function runner(dir, args) {
-  const run = spawnSync(process.env.LORIMELL_SIM, ['--dir', dir, ...args], {encoding: 'utf8'});
-  if (run.status !== 0) throw new Error(`lorimell-sim ${args.join(' ')}: ${run.stdout}${run.stderr}`);
-  return run;
-}
 // The runner's frame of the script's pass, as packed RGB, with the given course options.
-function runnerShot(work, options, script, pass) {
-  const dir = runnerFolder(work, 'shots');
-  const scriptFile = path.join(dir, 'script.txt');
-  const png = path.join(dir, 'shot.png');
-  const rgb = path.join(dir, 'shot.rgb');
-  fs.writeFileSync(scriptFile, script);
-  runner(dir, [...options, '--script', scriptFile, '--passes', String(pass), '--shot', `${pass}:${png}`]);
-  const converted = spawnSync('convert', [png, '-depth', '8', `rgb:${rgb}`], {encoding: 'utf8'});
-  if (converted.status !== 0) throw new Error(`convert: ${converted.stderr}`);
-  return fs.readFileSync(rgb);
-}
+const runnerShot = (work, options, script, pass) => frames.runnerShot(runnerFolder(work, 'shots'), options, script, pass);
 // The native runner's word on a replay the page kept.
 function verify(work, options, name, text, startFrame = null) {
   const dir = runnerFolder(work, startFrame ? 'verify-near-the-end' : 'verify', startFrame);
   const file = path.join(dir, name);
   fs.writeFileSync(file, text);
   return spawnSync(process.env.LORIMELL_SIM, ['--dir', dir, ...options, '--replay', file], {encoding: 'utf8'});
-}
-
-function bytesDiffering(a, b, rows = 480) {
-  let differ = 0;
-  for (let i = 0; i < rows * 640 * 3; i++) differ += a[i] !== b[i] ? 1 : 0;
-  return differ;
 }
 
 // A page's `before`: the course stored as the studio stores it, in the page's own documents only.

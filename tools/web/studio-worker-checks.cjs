@@ -7,6 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync, spawnSync} = require('child_process');
+const {kStripTop, runnerShot, bytesDiffering} = require('./runner-frames.cjs');
 
 const kRoot = path.resolve(__dirname, '../..');
 // The courses of the table: the shipped one, one no plan clears, an empty file, one with lines
@@ -187,18 +188,11 @@ module.exports.checkStudioToGame = async function (browser, url, {check, expect,
   // which the course's frame 0 at pass 2 (`lorimell-course paths`) makes pass 372.
   const kPlayhead = 370;
   const kPass = 2 + kPlayhead;
-  const kStripTop = 436;
   await check('the studio\'s "Play from here" at frame 370 of the shipped course shows the runner\'s pass 372 of the ' +
               'solver\'s plan in the game, and hands it over there', async () => {
-    const dir = path.join(work, 'studio', 'to-game');
-    fs.mkdirSync(dir, {recursive: true});
-    if (!fs.existsSync(path.join(dir, 'data'))) fs.symlinkSync(path.join(kRoot, 'data'), path.join(dir, 'data'));
-    const plan = path.join(dir, 'plan.txt');
-    fs.writeFileSync(plan, native(process.env.LORIMELL_COURSE, ['solve', path.join(kRoot, 'data/NormalEventList.txt')]).stdout);
-    execFileSync(process.env.LORIMELL_SIM, ['--dir', dir, '--course', path.join(kRoot, 'data/NormalEventList.txt'),
-                                            '--script', plan, '--passes', String(kPass), '--shot', `${kPass}:${dir}/shot.png`]);
-    execFileSync('convert', [`${dir}/shot.png`, '-depth', '8', `rgb:${dir}/shot.rgb`]);
-    const reference = fs.readFileSync(`${dir}/shot.rgb`);
+    const course = path.join(kRoot, 'data/NormalEventList.txt');
+    const plan = native(process.env.LORIMELL_COURSE, ['solve', course]).stdout;
+    const reference = runnerShot(path.join(work, 'studio', 'to-game'), ['--course', course], plan, kPass);
 
     const context = await browser.createBrowserContext();
     try {
@@ -215,9 +209,7 @@ module.exports.checkStudioToGame = async function (browser, url, {check, expect,
              asked.searchParams.get('from') === String(kPass) && asked.searchParams.get('back') === 'studio',
              `the studio sent the game to ${page.url()}`);
       await waitFor(page, 'window.Module && Module.framesPresented >= 1 && Module.lorimellWatching === true', 60000);
-      const shown = await canvasRgb(page);
-      let differ = 0;
-      for (let i = 0; i < kStripTop * 640 * 3; i++) differ += shown[i] !== reference[i] ? 1 : 0;
+      const differ = bytesDiffering(await canvasRgb(page), reference, kStripTop);
       expect(differ === 0, `${differ} bytes above the strip differ from the runner's pass ${kPass}`);
       await page.keyboard.press('Shift');  // the first key: the player has the run from here
       await waitFor(page, 'Module.lorimellWatching === false', 5000);

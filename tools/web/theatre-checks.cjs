@@ -10,10 +10,10 @@
 const fs = require('fs');
 const path = require('path');
 const {spawnSync} = require('child_process');
+const frames = require('./runner-frames.cjs');
+const {kStripTop, bytesDiffering} = frames;
 
 const kPrefix = 'lorimell-catch/replays/';
-// The theatre's strip covers the rows from here down (platform/screens/TheatreOverlay.h).
-const kStripTop = 436;
 // The page's pass N of a run the first key (Shift) started: Enter into the normal course, a
 // step left and one right, then standing until an apple is missed, about pass 680.
 const kWalk = '2 enter\n3\n91 left\n132\n171 right\n261\n';
@@ -203,13 +203,6 @@ async function checkTouchTheatre(browser, url, t, name, text) {
   }
 }
 
-// Bytes that differ between two 640-pixel-wide frames of packed RGB in their rows above `rows`.
-function bytesDiffering(a, b, rows = 480) {
-  let differ = 0;
-  for (let i = 0; i < rows * 640 * 3; i++) differ += a[i] !== b[i] ? 1 : 0;
-  return differ;
-}
-
 // A page's `before`: the run kept as the page keeps it before the page loads, in the page's own
 // documents only (the tab's first, blank one may not store).
 const keepReplay = (name, replay) => tab => tab.evaluateOnNewDocument((key, text) => {
@@ -222,21 +215,7 @@ const verify = (work, file) => spawnSync(process.env.LORIMELL_SIM, ['--dir', pat
 
 // The native runner's frame of the replay's pass, as packed RGB, from a folder of its own that
 // no cleared course has unlocked (the page's context has none either).
-function runnerShot(work, replay, pass) {
-  const dir = path.join(work, 'theatre', 'runner');
-  fs.mkdirSync(dir, {recursive: true});
-  if (!fs.existsSync(path.join(dir, 'data'))) fs.symlinkSync(path.resolve(__dirname, '../../data'), path.join(dir, 'data'));
-  const script = path.join(dir, 'replay.txt');
-  const png = path.join(dir, 'shot.png');
-  const rgb = path.join(dir, 'shot.rgb');
-  fs.writeFileSync(script, replay);
-  const shot = spawnSync(process.env.LORIMELL_SIM, ['--dir', dir, '--script', script, '--passes', String(pass), '--shot',
-                                                    `${pass}:${png}`], {encoding: 'utf8'});
-  if (shot.status !== 0) throw new Error(`the runner's shot: ${shot.stdout}${shot.stderr}`);
-  const converted = spawnSync('convert', [png, '-depth', '8', `rgb:${rgb}`], {encoding: 'utf8'});
-  if (converted.status !== 0) throw new Error(`convert: ${converted.stderr}`);
-  return fs.readFileSync(rgb);
-}
+const runnerShot = (work, replay, pass) => frames.runnerShot(path.join(work, 'theatre', 'runner'), [], replay, pass);
 
 // A run played at half the game's speed and ended by Escape: kept with its speed, which the list
 // shows, and verified by the native runner.
