@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
 // Key codes, the pad bits and the runner's input script.
+#include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
@@ -120,6 +121,25 @@ TEST(KeyMap, KeysAreNamedAsSdlNamesThem) {
     EXPECT_EQ(kit::KeyCodeForSdlName("keypad 4"), kKeyNumPad4) << "any case";
     EXPECT_EQ(kit::KeyCodeForSdlName("Banana"), 0);
     EXPECT_EQ(kit::SdlKeyName(0), "");
+}
+
+// The kit writes SDL's key names out itself; SDL, asked here, is the reference for every key.
+TEST(KeyMap, EveryKeysNameIsTheOneSdlGivesAndReadsBack) {
+    int mapped = 0;
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        const auto sdlScancode = static_cast<SDL_Scancode>(scancode);
+        const std::string name = SDL_GetScancodeName(sdlScancode);
+        if (const int code = kit::KeyCodeForScancode(scancode)) {
+            ++mapped;
+            EXPECT_EQ(kit::SdlKeyName(code), name) << "scancode " << scancode;
+        }
+        if (!name.empty()) {
+            EXPECT_EQ(kit::KeyCodeForSdlName(name), kit::KeyCodeForScancode(SDL_GetScancodeFromName(name.c_str())))
+                << name;
+        }
+    }
+    EXPECT_EQ(mapped, 105);
+    EXPECT_EQ(kit::KeyCodeForSdlName(""), 0) << "the key SDL leaves unnamed";
 }
 
 // Binding one key: it leaves the action that had it, which takes the old keys if it has none left.
