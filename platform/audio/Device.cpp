@@ -13,6 +13,7 @@ namespace {
 SDL_AudioDeviceID device = 0;
 
 void SDLCALL FillBuffer(void*, Uint8* stream, int bytes) {
+    const DeviceLock lock;
     FillHeardLocked(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
@@ -28,14 +29,6 @@ SDL_AudioDeviceID OpenWithBuffer(int frames) {
 }
 
 }  // namespace
-
-DeviceLock::DeviceLock() : device_(device) {
-    if (device_ != 0) SDL_LockAudioDevice(device_);
-}
-
-DeviceLock::~DeviceLock() {
-    if (device_ != 0) SDL_UnlockAudioDevice(device_);
-}
 
 bool OpenDevice() {
     if (device != 0) return true;

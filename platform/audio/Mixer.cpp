@@ -6,12 +6,25 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundCache.h"
 
 namespace kit::audio {
+namespace {
+
+std::recursive_mutex& MixerMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+DeviceLock::DeviceLock() { MixerMutex().lock(); }
+
+DeviceLock::~DeviceLock() { MixerMutex().unlock(); }
 
 MixerState& Mixer() {
     static MixerState state;
@@ -94,9 +107,11 @@ void SkipUnheard(int frames) {
     FreeFinishedSounds();
 }
 
+// The backend that opened the device closes it before this (Backend::CloseSound); one still
+// open mixes silence from here on.
 void Shutdown() {
-    CloseDevice();
     ClearSoundCache();
+    const DeviceLock lock;
     MixerState& state = Mixer();
     state.sounds.Clear();
     state.finishing.clear();

@@ -35,16 +35,15 @@ void MixLocked(std::int16_t* out, int frames, bool waitForDecoder);
 // Frees released sounds that went quiet. Game thread only, without the lock held.
 void FreeFinishedSounds();
 
-// Held by the game thread around every change the callback could see.
+// Held by the game thread around every change the device's callback could see, and by the
+// callback while it mixes. The kit's own lock rather than the device's, so that the runner,
+// which has no device, needs no audio library; it nests, as the device's did.
 class DeviceLock {
 public:
     DeviceLock();
     ~DeviceLock();
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
-
-private:
-    std::uint32_t device_;
 };
 
 }  // namespace kit::audio

@@ -14,6 +14,8 @@ public:
     virtual bool Init() = 0;
     virtual int Pump() = 0;  // 0 while the program may go on, -1 once the window is closed
     virtual void Present() = 0;
+    // Stops the sound output, if the backend has one, before the sounds are let go.
+    virtual void CloseSound() {}
     virtual void Shutdown() = 0;
 };
 

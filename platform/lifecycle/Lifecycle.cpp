@@ -92,6 +92,7 @@ int EndPlatform() {
         kit::CloseAllDataFiles();
         return 0;
     }
+    Current()->CloseSound();
     kit::audio::Shutdown();
     kit::graphics::Shutdown();
     kit::text::Shutdown();

@@ -62,6 +62,7 @@ public:
     bool Init() override;
     int Pump() override;
     void Present() override;
+    void CloseSound() override { audio::CloseDevice(); }
     void Shutdown() override;
 
 private:

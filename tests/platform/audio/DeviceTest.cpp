@@ -35,9 +35,15 @@ TEST_F(Device, SoundsWorkWhileItPlaysAndTheFrameLoopTakesOverWhenItIsLost) {
     EXPECT_EQ(MixLeft(1)[0], 1000);  // the loop goes on, now mixed by hand
 }
 
-TEST_F(Device, ShutdownClosesIt) {
+// The window closes the device before the sounds go; should it still play, it plays nothing.
+TEST_F(Device, ShutdownWhileItPlaysLetsEverySoundGoAndTheDeviceStaysTheWindows) {
     ASSERT_TRUE(audio::OpenDevice());
+    const SoundHandle sound = LoadFrames(fixtures::Constant(1000, 1000));
+    ASSERT_EQ(StartSound(sound, kPlayLoop, 1), 0);
     audio::Shutdown();
+    EXPECT_TRUE(audio::HasDevice());
+    EXPECT_EQ(StartSound(sound, kPlayLoop, 1), -1) << "the handle is gone";
+    audio::CloseDevice();
     EXPECT_FALSE(audio::HasDevice());
 }
 
