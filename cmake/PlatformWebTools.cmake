@@ -18,7 +18,6 @@ target_sources(kit PRIVATE
   ${room}/text/FontFileWeb.cpp
   ${room}/graphics/ScreenOrderArgb.cpp
   ${room}/headless/ResidentMemoryWeb.cpp
-  ${room}/lifecycle/BackendChoiceHeadless.cpp
   ${room}/timing/FramePacerPosix.cpp
   ${room}/window/FullScreenDesktop.cpp
   ${room}/window/SettingsButtonNone.cpp

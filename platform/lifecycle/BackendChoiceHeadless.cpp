@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 // SPDX-License-Identifier: MIT
-// The studio's worker has no window: its runner is only ever headless, so the window backend
-// and everything it draws with stay out of the wasm.
+// The runner's choice, on the desktop as in the studio's worker: it is only ever headless, so
+// the window backend and everything it draws and plays with stay out of the program.
 #include "platform/lifecycle/BackendChoice.h"
 
 namespace kit {
