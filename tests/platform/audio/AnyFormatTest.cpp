@@ -5,32 +5,49 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/audio/Sound.h"
+#include "platform/audio/SoundBytes.h"
 #include "platform/audio/SoundDecode.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/SoundStream.h"
 #include "tests/platform/audio/SoundTestBase.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Processes.h"
 #include "tests/support/SimRun.h"
+#include "tests/support/WavFile.h"
 
 namespace kit::test {
 namespace {
 
 // Made by sox and lame (installed by tools/setup.sh) from a two-second chord: 440 Hz on the
 // left, 660 Hz on the right (or both, for mono). `make` turns the source WAV "src.wav" at
-// `rate` Hz into "sound"; `mp3` says whether mpg123 can tell its decoded length.
+// `rate` Hz into "sound"; `mp3` says whether mpg123 can tell its decoded length. A WAV's
+// `stereo` is the sox remix folding its channels to the stereo the kit should make of them,
+// and `bound` how many steps of s16 its samples may stand from sox's.
 struct Format {
     const char* name;
     int rate;
     int channels;
     const char* make;
     bool mp3;
+    const char* stereo = nullptr;
+    int bound = 0;
 };
+
+// Quadraphonic and 5.1 as the kit folds them: front whole, centre and back at -3 dB, LFE out,
+// each side then scaled to add up to one: 1/(1+h) and h/(1+h), 1/(1+2h) and h/(1+2h) for
+// h = sqrt(1/2). The kit holds the shares in steps of 1/65536 and rounds once, sox in floating
+// point: they part by a step at most.
+constexpr const char* kQuadToStereo = "remix 1v0.585786438,3v0.414213562 2v0.585786438,4v0.414213562";
+constexpr const char* kSurroundToStereo =
+    "remix 1v0.414213562,3v0.292893219,5v0.292893219 2v0.414213562,3v0.292893219,6v0.292893219";
 
 const Format kFormats[] = {
     {"Mp3Cbr48kStereoTagged", 48000, 2, "lame --quiet -b 128 src.wav sound", true},
@@ -50,13 +67,26 @@ const Format kFormats[] = {
     // header frame in front of tag-less VBR (see SetUp).
     {"Mp3WithBigCoverPicture", 44100, 2, "lame --quiet -V 4 src.wav sound", true},
     {"Mp3VbrWithVbriHeader", 44100, 2, "lame --quiet -V 4 -t src.wav sound", true},
-    {"Wav16At44100Stereo", 44100, 2, "cp src.wav sound", false},
-    {"Wav16At96kStereo", 96000, 2, "cp src.wav sound", false},
-    {"Wav16At48kMono", 48000, 1, "cp src.wav sound", false},
-    {"Wav16At8kMono", 8000, 1, "cp src.wav sound", false},
-    {"Wav8At22050Stereo", 22050, 2, "sox src.wav -b 8 -e unsigned sound.wav && mv sound.wav sound", false},
-    {"Wav8At11025Mono", 11025, 1, "sox src.wav -b 8 -e unsigned sound.wav && mv sound.wav sound", false},
-    {"Wav24At32kStereo", 32000, 2, "sox src.wav -b 24 sound.wav && mv sound.wav sound", false},
+    {"Wav16At44100Stereo", 44100, 2, "cp src.wav sound", false, "remix 1 2"},
+    {"Wav16At96kStereo", 96000, 2, "cp src.wav sound", false, "remix 1 2"},
+    {"Wav16At48kMono", 48000, 1, "cp src.wav sound", false, "remix 1 1"},
+    {"Wav16At8kMono", 8000, 1, "cp src.wav sound", false, "remix 1 1"},
+    {"Wav8At22050Stereo", 22050, 2, "sox src.wav -b 8 -e unsigned -t wav sound", false, "remix 1 2"},
+    {"Wav8At11025Mono", 11025, 1, "sox src.wav -b 8 -e unsigned -t wav sound", false, "remix 1 1"},
+    {"Wav24At32kStereo", 32000, 2, "sox src.wav -b 24 -t wav sound", false, "remix 1 2"},
+    {"Wav32At44100Stereo", 44100, 2, "sox src.wav -b 32 -t wav sound", false, "remix 1 2"},
+    {"WavFloat32At48kStereo", 48000, 2, "sox src.wav -e floating-point -b 32 -t wav sound", false, "remix 1 2"},
+    {"WavFloat64At22050Mono", 22050, 1, "sox src.wav -e floating-point -b 64 -t wav sound", false, "remix 1 1"},
+    {"WavALawAt8kMono", 8000, 1, "sox src.wav -e a-law -t wav sound", false, "remix 1 1"},
+    {"WavALawAt44100Stereo", 44100, 2, "sox src.wav -e a-law -t wav sound", false, "remix 1 2"},
+    {"WavMuLawAt16kStereo", 16000, 2, "sox src.wav -e u-law -t wav sound", false, "remix 1 2"},
+    {"WavImaAdpcmAt22050Stereo", 22050, 2, "sox src.wav -e ima-adpcm -t wav sound", false, "remix 1 2"},
+    {"WavImaAdpcmAt11025Mono", 11025, 1, "sox src.wav -e ima-adpcm -t wav sound", false, "remix 1 1"},
+    {"WavMsAdpcmAt44100Stereo", 44100, 2, "sox src.wav -e ms-adpcm -t wav sound", false, "remix 1 2"},
+    {"WavMsAdpcmAt8kMono", 8000, 1, "sox src.wav -e ms-adpcm -t wav sound", false, "remix 1 1"},
+    {"WavQuadAt44100", 44100, 2, "sox src.wav -t wav sound remix 1 2 1v0.5 2v0.5", false, kQuadToStereo, 1},
+    {"Wav51At48k", 48000, 2, "sox src.wav -t wav sound remix 1 2 1v0.5,2v0.5 1 1v0.3 2v0.3", false, kSurroundToStereo,
+     1},
 };
 
 constexpr double kSeconds = 2.0;
@@ -230,6 +260,45 @@ TEST_P(AnyFormat, TheGameMixesItAsItsWholeDecode) {
     EXPECT_TRUE(heard == runWith(fixtures::ReadBytes(decoded)));
 }
 
+// A WAV's own frames at its own rate, before the kit changes the rate, as sox decodes them to
+// s16 without dither and folds them to stereo. (An MP3's are held against mpg123's in
+// ReferenceDecodeTest.)
+class AnyWav : public AnyFormat {
+protected:
+    void ExpectSoxsFramesOf(const std::string& file) {
+        const Format& format = GetParam();
+        fixtures::Output("cd '" + dir_.path().string() + "' && sox -D -t wav '" + file +
+                         "' -b 16 -e signed expected.wav " + format.stereo + " 2>/dev/null && echo made");
+        const fixtures::WavSamples want = fixtures::ReadWav(dir_ / "expected.wav");
+        ASSERT_EQ(want.channels, 2) << file;
+        const auto source = audio::OpenSoundSource(audio::BytesOfFile((dir_ / file).string(), kMaxSoundFileBytes));
+        ASSERT_NE(source, nullptr) << file;
+        EXPECT_EQ(source->Rate(), want.rate) << file;
+        const auto frames = static_cast<int>(want.samples.size() / 2);
+        EXPECT_EQ(source->Frames(), frames) << file;
+        std::vector<std::int16_t> got(want.samples.size() + 2);  // room for a frame too many
+        ASSERT_EQ(source->Read(got.data(), frames + 1), frames) << file;
+        int most = 0;
+        std::size_t beyond = 0;
+        for (std::size_t i = 0; i < want.samples.size(); ++i) {
+            const int off = std::abs(got[i] - want.samples[i]);
+            most = std::max(most, off);
+            if (off > format.bound) ++beyond;
+        }
+        EXPECT_EQ(beyond, 0u) << file << ": " << beyond << " samples beyond " << format.bound << ", by up to " << most;
+    }
+};
+
+TEST_P(AnyWav, ItsFramesAreSoxsDecodeOfThem) { ExpectSoxsFramesOf("sound"); }
+
+// Cut short mid-block, and mid-sample: the frames that are there, as sox reads them too.
+TEST_P(AnyWav, CutShortItKeepsTheFramesItHas) {
+    std::vector<std::uint8_t> bytes = fixtures::ReadBytes(path_);
+    bytes.resize(bytes.size() * 6 / 10 + 3);
+    fixtures::WriteBytes((dir_ / "cut").string(), bytes);
+    ExpectSoxsFramesOf("cut");
+}
+
 // A track longer than what is held whole plays in the game exactly as its whole decode, and
 // the game's memory does not grow with its length.
 TEST(LongTrack, PlaysInTheGameAsItsWholeDecodeInTheMemoryOfAShortOne) {
@@ -265,6 +334,15 @@ TEST(LongTrack, PlaysInTheGameAsItsWholeDecodeInTheMemoryOfAShortOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AnyFormat, ::testing::ValuesIn(kFormats),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+std::vector<Format> Wavs() {
+    std::vector<Format> wavs;
+    std::copy_if(std::begin(kFormats), std::end(kFormats), std::back_inserter(wavs),
+                 [](const Format& format) { return format.stereo != nullptr; });
+    return wavs;
+}
+INSTANTIATE_TEST_SUITE_P(Files, AnyWav, ::testing::ValuesIn(Wavs()),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
