@@ -5,12 +5,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace kit {
 namespace {
 
 constexpr int kMaxDepth = 3;  // data/bgm/x.mp3 is one folder down
 constexpr std::size_t kMaxEntries = 4096;
+
+template <typename BySize>
+std::vector<std::string> Ordered(std::vector<ScannedFile> files, BySize bySize) {
+    std::sort(files.begin(), files.end(), [&](const ScannedFile& a, const ScannedFile& b) {
+        return a.size != b.size ? bySize(a.size, b.size) : a.path < b.path;
+    });
+    std::vector<std::string> paths;
+    for (ScannedFile& file : files) paths.push_back(std::move(file.path));
+    return paths;
+}
 
 }  // namespace
 
@@ -35,12 +46,11 @@ std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vec
 }
 
 std::vector<std::string> SmallestFirst(std::vector<ScannedFile> files) {
-    std::sort(files.begin(), files.end(), [](const ScannedFile& a, const ScannedFile& b) {
-        return a.size != b.size ? a.size < b.size : a.path < b.path;
-    });
-    std::vector<std::string> paths;
-    for (ScannedFile& file : files) paths.push_back(std::move(file.path));
-    return paths;
+    return Ordered(std::move(files), std::less<std::uintmax_t>());
+}
+
+std::vector<std::string> LargestFirst(std::vector<ScannedFile> files) {
+    return Ordered(std::move(files), std::greater<std::uintmax_t>());
 }
 
 }  // namespace kit

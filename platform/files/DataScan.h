@@ -20,8 +20,9 @@ struct ScannedFile {
 std::vector<ScannedFile> ScanDataFiles(const std::string& folder, const std::vector<std::string>& extensions,
                                        std::size_t limit);
 // The files' paths in the order a warm-up decodes them: the smallest first (then by name), so
-// that the most files are ready soonest, the effects and small pictures a scene loads with its
-// music or backdrop among them.
+// that the most files are ready soonest, the effects a scene loads with its music among them.
 std::vector<std::string> SmallestFirst(std::vector<ScannedFile> files);
+// The other way round: the largest first (then by name).
+std::vector<std::string> LargestFirst(std::vector<ScannedFile> files);
 
 }  // namespace kit

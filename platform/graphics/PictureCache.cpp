@@ -67,7 +67,7 @@ void PrefetchPictures(std::vector<std::string> paths) {
 }
 
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit) {
-    return SmallestFirst(ScanDataFiles(folder, {".png"}, limit));
+    return LargestFirst(ScanDataFiles(folder, {".png"}, limit));
 }
 
 void ClearPictureCache() {

@@ -32,9 +32,12 @@ std::shared_ptr<const Image> LoadSharedPicture(const std::string& path);
 // the game's own threads and the sounds' decoding; once per run.
 void PrefetchPictures(std::vector<std::string> paths);
 
-// The .png files under `folder` (recursively), at most `limit`, smallest first: the small
-// ones are all ready within a few milliseconds, and a scene meeting a big one still queued
-// (the title's own picture at start-up) decodes it itself beside the thread, not after it.
+// The .png files under `folder` (recursively), at most `limit`, largest first: the full-screen
+// backdrops a scene waits longest for. Small ones first meant an allocation and a free each
+// beside the title's own decode, whose page faults then waited on the address space's lock
+// behind this thread, far behind the game and short of a core (5 ms instead of 3 on a busy
+// machine). A scene meeting its picture still queued (the title's own at start-up) decodes it
+// itself beside the thread, not after it.
 std::vector<std::string> PictureFilesUnder(const std::string& folder, std::size_t limit);
 
 // Stops the background thread after the file it is on and forgets every decoded picture.

@@ -34,4 +34,10 @@ TEST(DataScan, WarmsUpTheSmallestFirstThenByName) {
     EXPECT_EQ(order, (std::vector<std::string>{"d.mp3", "c.wav", "a.png", "b.mp3"}));
 }
 
+TEST(DataScan, WarmsUpTheLargestFirstThenByName) {
+    const std::vector<std::string> order =
+        kit::LargestFirst({{"b.png", 20}, {"c.png", 5}, {"a.png", 20}, {"d.png", 0}});
+    EXPECT_EQ(order, (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
+}
+
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(PictureCache, PrefetchedPicturesLoadTheSame) {
     WriteTempFile("prefetch/small.png", Strip(3, 7));
     WriteTempFile("prefetch/notes.txt", {'x'});
     const std::vector<std::string> found = graphics::PictureFilesUnder(folder.string(), 10);
-    EXPECT_EQ(found, (std::vector<std::string>{small, big}));  // smallest first, PNGs only
+    EXPECT_EQ(found, (std::vector<std::string>{big, small}));  // largest first, PNGs only
     EXPECT_EQ(graphics::PictureFilesUnder(folder.string(), 1).size(), 1u);
 
     graphics::PrefetchPictures(found);
