@@ -14,7 +14,6 @@
 #include "platform/graphics/PictureCache.h"
 #include "platform/lifecycle/BackendChoice.h"
 #include "platform/replay/Recorder.h"
-#include "platform/text/FontFaces.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -74,7 +73,6 @@ int PumpMessages() {
 
 int PresentFrame() {
     if (!Current()) return -1;
-    kit::text::OpenSpareFontFace();
     Current()->Present();
     return 0;
 }

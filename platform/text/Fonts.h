@@ -10,7 +10,7 @@
 
 namespace kit::text {
 
-class Font;  // the SDL_ttf objects of one kit font, defined in Fonts.cpp
+class Font;  // one kit font on FreeType (Font.h)
 
 bool InitFonts();      // false when no font file can be opened
 void ShutdownFonts();  // releases every font, the log's too
@@ -21,7 +21,7 @@ const Font* LogFont();  // 16 pixels, 1-pixel edge; not one of the game's 40 fon
 const Font* KitFont(int size, int edge);
 // The sum of the glyphs' advances, as GetTextWidthToHandle gives it.
 int TextWidth(const Font& font, const char* text, int byteLength);
-// In a page's start-up, loads the glyphs of `text` into the font's faces one by one, the
+// In a page's start-up, loads the glyphs of `text` into the font one by one, the
 // browser given a turn after each: the title's first texts load and hint every glyph, tens of
 // milliseconds each before the wasm's code has warmed up. Drawing it then finds them loaded.
 void LoadGlyphsDuringStartup(const Font& font, const std::string& text);
@@ -29,7 +29,7 @@ void LoadGlyphsDuringStartup(const Font& font, const std::string& text);
 int KitFontCacheId(int size, int edge);
 
 // The text in straight alpha (0xAARRGGBB), its edge included, so that its top-left corner
-// is the text's. False for an empty text or when SDL_ttf fails.
+// is the text's. False for an empty text or when FreeType fails.
 bool RenderText(const Font& font, const std::string& text, Color color, Color edgeColor, Image* out);
 
 }  // namespace kit::text
