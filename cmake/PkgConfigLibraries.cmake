@@ -6,7 +6,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 function(lorimell_kit_libraries)
-  foreach(pair SDL2:sdl2 SDL2_TTF:SDL2_ttf PNG:libpng MPG123:libmpg123 ${ARGN})
+  foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123 ${ARGN})
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 name)
     list(GET pair 1 module)

@@ -26,15 +26,8 @@ foreach(pair SDL2:sdl2 FREETYPE:freetype2 PNG:libpng MPG123:libmpg123 SOUNDTOUCH
   target_link_libraries(PkgConfig::${name} INTERFACE ${flags})
 endforeach()
 
-# SDL2_ttf's CMake build installs no .pc file: its library, then FreeType's and SDL's.
-find_path(SDL2_TTF_INCLUDE_DIR SDL_ttf.h PATH_SUFFIXES SDL2 REQUIRED)
-find_library(SDL2_TTF_LIBRARY libSDL2_ttf.a REQUIRED)
-add_library(PkgConfig::SDL2_TTF INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SDL2_TTF SYSTEM INTERFACE ${SDL2_TTF_INCLUDE_DIR})
-target_link_libraries(PkgConfig::SDL2_TTF INTERFACE ${SDL2_TTF_LIBRARY} PkgConfig::FREETYPE PkgConfig::SDL2)
-
 add_link_options(-static)
-target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::PNG PkgConfig::MPG123
+target_link_libraries(kit PRIVATE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::PNG PkgConfig::MPG123
                                   PkgConfig::SOUNDTOUCH Threads::Threads psapi)
 
 set(room ${PROJECT_SOURCE_DIR}/platform)
