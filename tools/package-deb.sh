@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-packages.sh \
   g++ cmake pkg-config make dpkg-dev \
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libmpg123-dev libfontconfig-dev
+  libsdl2-dev libfreetype-dev libpng-dev libmpg123-dev libfontconfig-dev
 source tools/lib/reproducible.sh
 
 build=${1:-build-deb}

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-packages.sh \
   g++ cmake pkg-config make \
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libmpg123-dev libfontconfig-dev libsoundtouch-dev \
+  libsdl2-dev libfreetype-dev libpng-dev libmpg123-dev libfontconfig-dev libsoundtouch-dev \
   fonts-rocknroll
 
 build_dir=${1:-build}

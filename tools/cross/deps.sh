@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The LORIMELL CATCH! authors
 # SPDX-License-Identifier: MIT
-# Builds the libraries the cross builds link (zlib, libpng, FreeType, SDL2, SDL2_ttf, mpg123,
+# Builds the libraries the cross builds link (zlib, libpng, FreeType, SDL2, mpg123,
 # SoundTouch) from Debian's own source packages, each at the version the Linux build uses, as
 # static libraries for one target, and prints the folder that holds them all.
 # Each library is cached outside the clone under a key of its version, the compiler's version
@@ -31,7 +31,6 @@ libraries=(
   "png libpng1.6 libpng-dev"
   "freetype freetype libfreetype-dev"
   "sdl2 libsdl2 libsdl2-dev"
-  "sdl2_ttf libsdl2-ttf libsdl2-ttf-dev"
   "mpg123 mpg123 libmpg123-dev"
   "soundtouch soundtouch libsoundtouch-dev"
 )

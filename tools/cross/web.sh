@@ -72,23 +72,6 @@ Cflags: -I\${prefix}/include/SDL2
 PC
 }
 
-build_sdl2_ttf() {
-  # One source file: compiled directly, with the pkg-config file its build would write.
-  mkdir -p "$1/lib/pkgconfig" "$1/include/SDL2"
-  emcc $flags -c SDL_ttf.c -o SDL_ttf.o -I"$merged/include/SDL2" -I"$merged/include/freetype2"
-  emar rcs "$1/lib/libSDL2_ttf.a" SDL_ttf.o
-  cp SDL_ttf.h "$1/include/SDL2/"
-  cat >"$1/lib/pkgconfig/SDL2_ttf.pc" <<PC
-prefix=$1
-Name: SDL2_ttf
-Description: TrueType font rendering for SDL2
-Version: ${version%%[+-]*}
-Requires: sdl2 freetype2
-Libs: -L\${prefix}/lib -lSDL2_ttf
-Cflags: -I\${prefix}/include/SDL2
-PC
-}
-
 build_mpg123() {
   # Its config.sub predates wasm; Debian's current one (autotools-dev) knows it.
   find . -name config.sub -exec cp /usr/share/misc/config.sub {} \;

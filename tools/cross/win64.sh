@@ -37,10 +37,6 @@ build_sdl2() {
   cmake_build "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_STATIC_PIC=OFF
 }
 
-build_sdl2_ttf() {
-  cmake_build "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-}
-
 build_mpg123() {
   # The decoder only: no audio output modules, and none of the host's libraries found.
   PKG_CONFIG_LIBDIR=/nonexistent ./configure --host=$host --prefix="$1" --disable-shared --enable-static \

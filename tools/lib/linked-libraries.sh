@@ -52,7 +52,7 @@ part_of() {  # SOURCE-PACKAGE FILE
 }
 
 # Beside the merged folder lie each library's own (NAME/KEY/), which a library built after it may
-# name instead (SDL2_ttf names FreeType's): the path inside either is the library's own.
+# name instead: the path inside either is the library's own.
 cache=$(dirname "$deps")
 while read -r file; do
   if [[ $file == "$cache"/* ]]; then
