@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # the encoders the sound tests make their fixtures with, and fontconfig's fc-match, which names the
 # font file the text tests hand ImageMagick, and node for the course studio's own JavaScript.
 tools/install-packages.sh \
-  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   xvfb xdotool x11-utils imagemagick evilwm fonts-dejavu-core \
   clang-14 libclang-rt-14-dev \
   lame sox libsox-fmt-mp3 mpg123 fontconfig nodejs
