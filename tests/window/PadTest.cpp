@@ -221,8 +221,9 @@ TEST_F(PadAlone, PlaysFromTheTitleToAStageAndBackAfterTheGameOver) {
     pad = std::make_unique<VirtualPad>();
     auto secondPad = std::make_unique<VirtualPad>();
     ASSERT_TRUE(pad->Attached() && secondPad->Attached()) << SDL_GetError();
-    const std::optional<Girl> before = FindGirl();
-    ASSERT_TRUE(before);
+    // One look can land while the game draws the frame under her: look until she is seen.
+    std::optional<Girl> before;
+    ASSERT_TRUE(WaitFor([&] { return (before = FindGirl()).has_value(); }));
     secondPad->Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);  // any pad's D-pad walks
     EXPECT_TRUE(WaitFor([&] {
         const std::optional<Girl> girl = FindGirl();
