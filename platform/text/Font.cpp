@@ -96,45 +96,47 @@ void Font::LoadGlyph(char32_t codePoint) const { Find(codePoint, true); }
 
 Font::Glyph* Font::Find(char32_t codePoint, bool rendered) const {
     auto found = glyphs_.find(codePoint);
+    // A glyph met first in a text is measured and rendered from one load of it.
+    bool loaded = false;
     if (found == glyphs_.end()) {
-        Glyph glyph;
-        if (!Load(codePoint, &glyph)) return nullptr;
-        found = glyphs_.emplace(codePoint, std::move(glyph)).first;
+        if (!LoadIntoSlot(codePoint)) return nullptr;
+        found = glyphs_.emplace(codePoint, Measure()).first;
+        loaded = true;
     }
     Glyph& glyph = found->second;
-    if (rendered && !glyph.rendered && !Render(codePoint, &glyph)) return nullptr;
+    if (rendered && !glyph.rendered && !((loaded || LoadIntoSlot(codePoint)) && Render(&glyph))) return nullptr;
     return &glyph;
 }
 
-bool Font::Load(char32_t codePoint, Glyph* glyph) const {
+bool Font::LoadIntoSlot(char32_t codePoint) const {
     FT_Face face = TheFontFace();
-    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), kLoadFlags) != 0)
-        return false;
-    const FT_GlyphSlot slot = face->glyph;
-    glyph->advance = Ceil26Dot6(slot->metrics.horiAdvance);
+    return FT_Activate_Size(size_) == 0 && FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), kLoadFlags) == 0;
+}
+
+Font::Glyph Font::Measure() const {
+    Glyph glyph;
+    const FT_GlyphSlot slot = TheFontFace()->glyph;
+    glyph.advance = Ceil26Dot6(slot->metrics.horiAdvance);
     // The box FreeType presets for the bitmap to come; a blank glyph's from its metrics.
-    glyph->left = slot->bitmap_left;
-    glyph->top = slot->bitmap_top;
-    glyph->width = static_cast<int>(slot->bitmap.width);
-    glyph->rows = static_cast<int>(slot->bitmap.rows);
-    if (glyph->left == 0 && glyph->top == 0 && glyph->width == 0 && glyph->rows == 0) {
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(slot->bitmap.width);
+    glyph.rows = static_cast<int>(slot->bitmap.rows);
+    if (glyph.left == 0 && glyph.top == 0 && glyph.width == 0 && glyph.rows == 0) {
         const FT_Glyph_Metrics& metrics = slot->metrics;
-        glyph->left = static_cast<int>((metrics.horiBearingX & -64) / 64);
-        glyph->top = static_cast<int>((metrics.horiBearingY & -64) / 64);
-        glyph->width = Ceil26Dot6(metrics.horiBearingX + metrics.width) - glyph->left;
-        glyph->rows = Ceil26Dot6(metrics.height);
+        glyph.left = static_cast<int>((metrics.horiBearingX & -64) / 64);
+        glyph.top = static_cast<int>((metrics.horiBearingY & -64) / 64);
+        glyph.width = Ceil26Dot6(metrics.horiBearingX + metrics.width) - glyph.left;
+        glyph.rows = Ceil26Dot6(metrics.height);
     }
     // Room for the slant of the face's height.
     if (italic_ && slot->format == FT_GLYPH_FORMAT_OUTLINE)
-        glyph->width += static_cast<int>((kItalicSlant * height_) >> 16);
-    return true;
+        glyph.width += static_cast<int>((kItalicSlant * height_) >> 16);
+    return glyph;
 }
 
-bool Font::Render(char32_t codePoint, Glyph* glyph) const {
-    FT_Face face = TheFontFace();
-    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), kLoadFlags) != 0)
-        return false;
-    const FT_GlyphSlot slot = face->glyph;
+bool Font::Render(Glyph* glyph) const {
+    const FT_GlyphSlot slot = TheFontFace()->glyph;
     const bool outline = slot->format == FT_GLYPH_FORMAT_OUTLINE;
     if (italic_ && outline) {
         FT_Matrix slant{1 << 16, kItalicSlant, 0, 1 << 16};

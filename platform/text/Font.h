@@ -65,8 +65,11 @@ private:
     // Lets the glyphs go once there are too many; never while a text holds some of them.
     void KeepGlyphsBounded() const;
     Glyph* Find(char32_t codePoint, bool rendered) const;
-    bool Load(char32_t codePoint, Glyph* glyph) const;
-    bool Render(char32_t codePoint, Glyph* glyph) const;
+    // The glyph of `codePoint` loaded into the face's slot at this font's size.
+    bool LoadIntoSlot(char32_t codePoint) const;
+    // The box and advance of the glyph in the slot; then its body and edge rendered from it.
+    Glyph Measure() const;
+    bool Render(Glyph* glyph) const;
 
     FT_Size size_;
     FT_Stroker stroker_;  // null without an edge
